@@ -1,0 +1,67 @@
+#pragma once
+// A behaviour attached to a node. The engine calls the hooks; none of them needs to call a base.
+//   Awake      when the component is added (fields set after AddComponent are not seen yet)
+//   OnEnable   each time it becomes active and enabled (first right after Awake)
+//   Start      once, at the first frame after it was added, before its first Update
+//   Update     every frame while active and enabled, in creation order
+//   LateUpdate after every Update of the frame
+//   OnDisable  each time it stops being active and enabled
+//   OnDestroy  once, when the deferred destroy runs at the end of the frame
+#include <functional>
+#include <string>
+
+#include "platform/core/Clock.h"
+#include "platform/core/Object.h"
+
+namespace kb {
+
+class Engine;
+class Node;
+
+class Component : public Object {
+ public:
+  Component() = default;
+  ~Component() override = default;
+
+  Node* GetNode() const { return _node; }
+  Engine& GetEngine() const;
+  const Clock& Time() const;
+  float DeltaTime() const { return Time().DeltaTime(); }
+
+  bool Enabled() const { return _enabled; }
+  void SetEnabled(bool enabled);
+  bool IsActiveAndEnabled() const;
+  bool HasStarted() const { return _started; }
+
+  // Named delayed calls on game time; cancelled when the component is destroyed.
+  void Invoke(const std::string& name, float delaySeconds, std::function<void()> fn);
+  void InvokeRepeating(const std::string& name, float delaySeconds, float repeatSeconds, std::function<void()> fn);
+  void CancelInvoke(const std::string& name);
+  void CancelInvoke();
+  bool IsInvoking(const std::string& name) const;
+
+  // Destroys this component at the end of the frame.
+  void Destroy();
+
+ protected:
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+ private:
+  friend class Engine;
+  friend class Node;
+  Node* _node = nullptr;
+  bool _enabled = true;
+  bool _started = false;
+  bool _awoken = false;
+  bool _effectiveActive = false;  // last state reported through OnEnable / OnDisable
+  bool _destroyedHookRan = false;
+  uint64_t _createdFrame = 0;
+};
+
+}  // namespace kb

@@ -1,0 +1,309 @@
+#include "platform/core/Engine.h"
+
+#include <algorithm>
+
+#include "platform/core/Log.h"
+
+namespace kb {
+namespace {
+Engine* g_current = nullptr;
+constexpr int kMaxTimerRunsPerFrame = 100000;
+}  // namespace
+
+Engine::Engine() {
+  _sceneRoot = MakeRoot("<scene>");
+  _persistentRoot = MakeRoot("<persistent>");
+  g_current = this;
+}
+
+Engine::~Engine() {
+  // Destroy hooks run for everything still alive, while every system still exists.
+  for (Node* root : {_sceneRoot.get(), _persistentRoot.get()}) {
+    for (size_t i = 0; i < root->ChildCount(); ++i) RunDestroyHooks(root->Child(i));
+  }
+  _sceneRoot.reset();
+  _persistentRoot.reset();
+  while (!_systems.empty()) _systems.pop_back();
+  if (g_current == this) g_current = nullptr;
+}
+
+Engine* Engine::Current() { return g_current; }
+
+std::unique_ptr<Node> Engine::MakeRoot(const std::string& name) {
+  auto root = std::make_unique<Node>(*this, name);
+  root->_isRoot = true;
+  return root;
+}
+
+Node* Engine::CreateNode(std::string name, Node* parent) {
+  auto node = std::make_unique<Node>(*this, std::move(name));
+  Node* raw = node.get();
+  (parent ? parent : _sceneRoot.get())->Adopt(std::move(node));
+  return raw;
+}
+
+void Engine::DontDestroyOnLoad(Node* node) {
+  if (!node || node->_isRoot) return;
+  Affine world = node->LocalToWorld();
+  std::unique_ptr<Node> self = node->Detach();
+  _persistentRoot->Adopt(std::move(self));
+  node->_localPosition = world.Translation();
+  node->_localRotation = world.RotationDeg();
+  node->_localScale = world.ScaleXY();
+}
+
+void Engine::RegisterComponent(Component* c) {
+  c->_createdFrame = _clock.FrameCount();
+  _components.emplace_back(c);
+  c->_awoken = true;
+  c->Awake();
+  RefreshActive(c->_node);
+}
+
+void Engine::RefreshSubtree(Node* node, bool parentActive) {
+  bool active = parentActive && node->ActiveSelf();
+  for (size_t i = 0; i < node->ComponentCount(); ++i) {
+    Component* c = node->ComponentAt(i);
+    bool should = active && c->Enabled() && !c->IsDestroying();
+    if (should == c->_effectiveActive) continue;
+    c->_effectiveActive = should;
+    if (should)
+      c->OnEnable();
+    else
+      c->OnDisable();
+  }
+  for (size_t i = 0; i < node->ChildCount(); ++i) RefreshSubtree(node->Child(i), active);
+}
+
+void Engine::RefreshActive(Node* node) {
+  if (!node) return;
+  bool parentActive = true;
+  for (Node* p = node->_parent; p; p = p->_parent)
+    if (!p->ActiveSelf()) {
+      parentActive = false;
+      break;
+    }
+  RefreshSubtree(node, parentActive);
+}
+
+void Engine::Destroy(Object* object) {
+  if (!object || object->_isDestroying) return;
+  if (auto* node = dynamic_cast<Node*>(object)) {
+    if (node->_isRoot) return;
+    // Mark the subtree so nothing in it updates again this frame.
+    std::vector<Node*> stack{node};
+    while (!stack.empty()) {
+      Node* n = stack.back();
+      stack.pop_back();
+      n->_isDestroying = true;
+      for (auto& c : n->_components) c->_isDestroying = true;
+      for (auto& ch : n->_children) stack.push_back(ch.get());
+    }
+  } else {
+    object->_isDestroying = true;
+  }
+  _destroyQueue.emplace_back(object);
+}
+
+void Engine::RunDestroyHooks(Node* node) {
+  for (auto& ch : node->_children) RunDestroyHooks(ch.get());
+  for (auto& c : node->_components) {
+    if (c->_destroyedHookRan) continue;
+    c->_destroyedHookRan = true;
+    c->_isDestroying = true;
+    if (c->_effectiveActive) {
+      c->_effectiveActive = false;
+      c->OnDisable();
+    }
+    CancelTimers(c.get(), nullptr);
+    if (c->_awoken) c->OnDestroy();
+  }
+  node->_isDestroying = true;
+  _componentsDirty = true;
+}
+
+void Engine::DestroyNow(Node* node) {
+  RunDestroyHooks(node);
+  std::unique_ptr<Node> owned = node->Detach();
+  owned.reset();
+}
+
+void Engine::DestroyComponentNow(Component* c) {
+  if (!c->_destroyedHookRan) {
+    c->_destroyedHookRan = true;
+    if (c->_effectiveActive) {
+      c->_effectiveActive = false;
+      c->OnDisable();
+    }
+    CancelTimers(c, nullptr);
+    if (c->_awoken) c->OnDestroy();
+  }
+  Node* node = c->_node;
+  auto& list = node->_components;
+  auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
+  if (it != list.end()) list.erase(it);
+  _componentsDirty = true;
+}
+
+void Engine::FlushDestroys() {
+  while (!_destroyQueue.empty()) {
+    std::vector<Ref<Object>> batch;
+    batch.swap(_destroyQueue);
+    for (auto& ref : batch) {
+      Object* obj = ref.Get();
+      if (!obj) continue;
+      if (auto* node = dynamic_cast<Node*>(obj))
+        DestroyNow(node);
+      else if (auto* comp = dynamic_cast<Component*>(obj))
+        DestroyComponentNow(comp);
+    }
+  }
+  if (_componentsDirty) {
+    _components.erase(std::remove_if(_components.begin(), _components.end(), [](const Ref<Component>& r) { return !r; }),
+                      _components.end());
+    _componentsDirty = false;
+  }
+}
+
+void Engine::RegisterScene(const std::string& name, SceneBuilder builder) { _sceneBuilders[name] = std::move(builder); }
+
+void Engine::LoadScene(const std::string& name) {
+  if (!HasScene(name)) {
+    Log::Error("No scene named '", name, "' is registered");
+    return;
+  }
+  _pendingScene = name;
+}
+
+void Engine::LoadSceneNow(const std::string& name) {
+  if (!HasScene(name)) {
+    Log::Error("No scene named '", name, "' is registered");
+    return;
+  }
+  _pendingScene = name;
+  ApplySceneChange();
+}
+
+void Engine::ApplySceneChange() {
+  if (_pendingScene.empty()) return;
+  std::string name = std::exchange(_pendingScene, {});
+  for (size_t i = 0; i < _sceneRoot->ChildCount(); ++i) RunDestroyHooks(_sceneRoot->Child(i));
+  FlushDestroys();  // destroys asked for by the hooks themselves
+  _sceneRoot = MakeRoot("<scene>");
+  FlushDestroys();
+  for (auto& slot : _systems) slot.system->OnSceneUnloaded();
+  _activeScene = name;
+  _sceneBuilders[name](*this);
+  SceneLoaded.Emit(name);
+}
+
+Node* Engine::FindNode(std::string_view name) const {
+  for (Node* root : {_sceneRoot.get(), _persistentRoot.get()}) {
+    std::vector<Node*> stack;
+    for (size_t i = root->ChildCount(); i-- > 0;) stack.push_back(root->Child(i));
+    while (!stack.empty()) {
+      Node* n = stack.back();
+      stack.pop_back();
+      if (!n->ActiveSelf()) continue;
+      if (n->Name() == name) return n;
+      for (size_t i = n->ChildCount(); i-- > 0;) stack.push_back(n->Child(i));
+    }
+  }
+  return nullptr;
+}
+
+void Engine::AddSystem(FramePhase phase, std::type_index type, std::unique_ptr<EngineSystem> sys) {
+  _systemIndex[type] = sys.get();
+  _systems.push_back({phase, std::move(sys)});
+}
+
+void Engine::RunSystems(FramePhase phase) {
+  for (size_t i = 0; i < _systems.size(); ++i)
+    if (_systems[i].phase == phase) _systems[i].system->Step();
+}
+
+void Engine::UpdateComponents() {
+  _inUpdate = true;
+  const uint64_t frame = _clock.FrameCount();
+  const size_t n = _components.size();
+  auto ready = [frame](Component* c) {
+    return c && !c->_isDestroying && c->_createdFrame < frame && c->IsActiveAndEnabled();
+  };
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = _components[i].Get();
+    if (ready(c) && !c->_started) {
+      c->_started = true;
+      c->Start();
+    }
+  }
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = _components[i].Get();
+    if (ready(c) && c->_started) c->Update();
+  }
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = _components[i].Get();
+    if (ready(c) && c->_started) c->LateUpdate();
+  }
+  _inUpdate = false;
+}
+
+void Engine::AddTimer(Component* owner, const std::string& name, float delay, float repeat, bool repeating,
+                      std::function<void()> fn) {
+  _timers.push_back({Ref<Component>(owner), name, _clock.Time() + std::max(0.0f, delay), repeat, repeating, false,
+                     ++_timerOrder, std::move(fn)});
+}
+
+void Engine::CancelTimers(const Component* owner, const std::string* name) {
+  for (auto& t : _timers)
+    if (t.owner.Get() == owner && (!name || t.name == *name)) t.cancelled = true;
+}
+
+bool Engine::HasTimer(const Component* owner, const std::string& name) const {
+  return std::any_of(_timers.begin(), _timers.end(),
+                     [&](const Timer& t) { return !t.cancelled && t.owner.Get() == owner && t.name == name; });
+}
+
+void Engine::RunTimers() {
+  const double now = _clock.Time();
+  for (int runs = 0; runs < kMaxTimerRunsPerFrame; ++runs) {
+    Timer* next = nullptr;
+    for (auto& t : _timers) {
+      if (t.cancelled || t.due > now) continue;
+      if (!t.owner.IsAlive()) {
+        t.cancelled = true;
+        continue;
+      }
+      if (!next || t.due < next->due || (t.due == next->due && t.order < next->order)) next = &t;
+    }
+    if (!next) break;
+    std::function<void()> fn = next->fn;
+    if (next->repeating) {
+      // A repeat of zero means every frame; otherwise catch up exactly on the repeat grid.
+      next->due = next->repeat > 0 ? next->due + next->repeat : now + 1e-9;
+      next->order = ++_timerOrder;
+    } else {
+      next->cancelled = true;
+    }
+    if (fn) fn();
+  }
+  _timers.erase(std::remove_if(_timers.begin(), _timers.end(), [](const Timer& t) { return t.cancelled; }),
+                _timers.end());
+}
+
+void Engine::Step(float dt) {
+  _clock.Advance(dt);
+  RunSystems(FramePhase::Input);
+  UpdateComponents();
+  RunSystems(FramePhase::Tweens);
+  RunTimers();
+  RunSystems(FramePhase::Animation);
+  RunSystems(FramePhase::Physics);
+  _tasks.Drain();
+  RunSystems(FramePhase::Tasks);
+  FlushDestroys();
+  ApplySceneChange();
+  if (ShouldDrawThisFrame()) RunSystems(FramePhase::Draw);
+  RunSystems(FramePhase::FrameEnd);
+}
+
+}  // namespace kb

@@ -1,0 +1,159 @@
+#pragma once
+// The engine: scenes of nodes, the frame loop, game clock, timers, systems and the main-thread
+// task queue. One frame (Step) runs, in this order:
+//   1 input systems  2 Start / Update / LateUpdate of components  3 tweens, then named delayed calls
+//   4 animation  5 physics  6 main-thread tasks  7 deferred destroys and scene change
+//   8 draw (when asked)  9 frame-end systems
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Clock.h"
+#include "platform/core/EngineSystem.h"
+#include "platform/core/Node.h"
+#include "platform/core/Signal.h"
+#include "platform/core/TaskQueue.h"
+
+namespace kb {
+
+class Engine {
+ public:
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // The most recently created engine that is still alive (the game has exactly one).
+  static Engine* Current();
+
+  void Step(float dt);
+  const Clock& Time() const { return _clock; }
+  Clock& MutableTime() { return _clock; }
+  TaskQueue& Tasks() { return _tasks; }
+
+  // Drawing: a frame is drawn when drawing is on, or once when a screenshot is asked for.
+  bool DrawEnabled() const { return _drawEnabled; }
+  void SetDrawEnabled(bool on) { _drawEnabled = on; }
+  bool ShouldDrawThisFrame() const { return _drawEnabled || !_screenshotPath.empty(); }
+  void RequestScreenshot(const std::string& path) { _screenshotPath = path; }
+  // The pending screenshot path; the drawing system takes it when it writes the file.
+  std::string TakeScreenshotRequest() { return std::exchange(_screenshotPath, {}); }
+
+  // Nodes. A new node is created at the top level of the current scene.
+  Node* CreateNode(std::string name, Node* parent = nullptr);
+  // Moves a top-level node (or the node itself) into the set that survives scene changes.
+  void DontDestroyOnLoad(Node* node);
+  void Destroy(Object* object);
+  Node* SceneRoot() const { return _sceneRoot.get(); }
+  Node* PersistentRoot() const { return _persistentRoot.get(); }
+
+  // Scenes are built by registered builders and loaded by name.
+  using SceneBuilder = std::function<void(Engine&)>;
+  void RegisterScene(const std::string& name, SceneBuilder builder);
+  bool HasScene(const std::string& name) const { return _sceneBuilders.count(name) > 0; }
+  // Replaces the current scene at the end of this frame.
+  void LoadScene(const std::string& name);
+  // Replaces the current scene now (boot and tests, outside a frame).
+  void LoadSceneNow(const std::string& name);
+  const std::string& ActiveSceneName() const { return _activeScene; }
+  Signal<const std::string&> SceneLoaded;
+
+  // Search of both the current scene and the surviving objects.
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const {
+    for (Node* root : {_sceneRoot.get(), _persistentRoot.get()})
+      if (T* t = root->GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> out;
+    for (Node* root : {_sceneRoot.get(), _persistentRoot.get()}) {
+      auto part = root->GetComponentsInChildren<T>(includeInactive);
+      out.insert(out.end(), part.begin(), part.end());
+    }
+    return out;
+  }
+  // The first active node of this name, depth first.
+  Node* FindNode(std::string_view name) const;
+
+  // Systems, created on first use: T(Engine&) with `static constexpr FramePhase kPhase`.
+  template <class T>
+  T& System() {
+    auto it = _systemIndex.find(std::type_index(typeid(T)));
+    if (it != _systemIndex.end()) return static_cast<T&>(*it->second);
+    auto sys = std::make_unique<T>(*this);
+    T& ref = *sys;
+    AddSystem(T::kPhase, std::type_index(typeid(T)), std::move(sys));
+    return ref;
+  }
+  template <class T>
+  T* FindSystem() const {
+    auto it = _systemIndex.find(std::type_index(typeid(T)));
+    return it == _systemIndex.end() ? nullptr : static_cast<T*>(it->second);
+  }
+
+  // Called by nodes and components; not for game code.
+  void RegisterComponent(Component* c);
+  void RefreshActive(Node* node);
+  void AddTimer(Component* owner, const std::string& name, float delay, float repeat, bool repeating,
+                std::function<void()> fn);
+  void CancelTimers(const Component* owner, const std::string* name);
+  bool HasTimer(const Component* owner, const std::string& name) const;
+  bool IsInFrameUpdate() const { return _inUpdate; }
+
+ private:
+  void AddSystem(FramePhase phase, std::type_index type, std::unique_ptr<EngineSystem> sys);
+  void RunSystems(FramePhase phase);
+  void UpdateComponents();
+  void RunTimers();
+  void FlushDestroys();
+  void DestroyNow(Node* node);
+  void DestroyComponentNow(Component* c);
+  void RunDestroyHooks(Node* node);
+  void ApplySceneChange();
+  static void RefreshSubtree(Node* node, bool parentActive);
+  std::unique_ptr<Node> MakeRoot(const std::string& name);
+
+  Clock _clock;
+  TaskQueue _tasks;
+  std::unique_ptr<Node> _sceneRoot;
+  std::unique_ptr<Node> _persistentRoot;
+  std::map<std::string, SceneBuilder> _sceneBuilders;
+  std::string _activeScene;
+  std::string _pendingScene;
+
+  std::vector<Ref<Component>> _components;  // creation order; empty slots are compacted at step 7
+  bool _componentsDirty = false;
+  std::vector<Ref<Object>> _destroyQueue;
+
+  struct Timer {
+    Ref<Component> owner;
+    std::string name;
+    double due;
+    float repeat;
+    bool repeating;
+    bool cancelled;
+    uint64_t order;
+    std::function<void()> fn;
+  };
+  std::vector<Timer> _timers;
+  uint64_t _timerOrder = 0;
+
+  struct SystemSlot {
+    FramePhase phase;
+    std::unique_ptr<EngineSystem> system;
+  };
+  std::vector<SystemSlot> _systems;
+  std::map<std::type_index, EngineSystem*> _systemIndex;
+
+  bool _drawEnabled = false;
+  bool _inUpdate = false;
+  std::string _screenshotPath;
+};
+
+}  // namespace kb

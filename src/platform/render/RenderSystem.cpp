@@ -1,0 +1,126 @@
+#include "platform/render/RenderSystem.h"
+
+#include <algorithm>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Drawable.h"
+#include "platform/render/Screen.h"
+
+namespace kb {
+namespace {
+
+using ClipChain = std::vector<std::pair<Affine, Rect>>;  // world transform and local rectangle
+
+struct WalkState {
+  bool hasGroup = false;
+  int groupLayer = 0, groupOrder = 0;
+  float alpha = 1;
+  ClipChain clips;
+};
+
+struct Entry {
+  Drawable* drawable;
+  int layer;
+  std::tuple<int, int, int, int, size_t> key;
+  float alpha;
+  ClipChain clips;
+};
+
+void Collect(Node* node, WalkState state, std::vector<Entry>& out) {
+  if (!node->ActiveSelf()) return;
+  for (size_t i = 0; i < node->ComponentCount(); ++i) {
+    Component* c = node->ComponentAt(i);
+    if (!c->Enabled() || c->IsDestroying()) continue;
+    if (auto* g = dynamic_cast<SortingGroup*>(c)) {
+      state.hasGroup = true;
+      state.groupLayer = g->SortingLayer();
+      state.groupOrder = g->SortingOrder();
+    } else if (auto* cg = dynamic_cast<CanvasGroup*>(c)) {
+      state.alpha *= cg->Alpha();
+    } else if (auto* clip = dynamic_cast<ClipRect*>(c)) {
+      state.clips.push_back({node->LocalToWorld(), clip->LocalRect()});
+    }
+  }
+  if (state.alpha <= 0.0f) return;
+  for (size_t i = 0; i < node->ComponentCount(); ++i) {
+    auto* d = dynamic_cast<Drawable*>(node->ComponentAt(i));
+    if (!d || !d->Enabled() || d->IsDestroying()) continue;
+    int gl = state.hasGroup ? state.groupLayer : d->SortingLayer();
+    int go = state.hasGroup ? state.groupOrder : d->SortingOrder();
+    out.push_back({d, node->Layer(), {gl, go, d->SortingLayer(), d->SortingOrder(), out.size()}, state.alpha,
+                   state.clips});
+  }
+  for (size_t i = 0; i < node->ChildCount(); ++i) Collect(node->Child(i), state, out);
+}
+
+// Pixel bounds of a local rectangle under a local-to-pixels transform.
+Rect PixelBounds(const Affine& toPixels, const Rect& r) {
+  Vec2 pts[4] = {toPixels.Apply({r.x, r.y}), toPixels.Apply({r.x + r.w, r.y}),
+                 toPixels.Apply({r.x + r.w, r.y + r.h}), toPixels.Apply({r.x, r.y + r.h})};
+  float x0 = pts[0].x, x1 = pts[0].x, y0 = pts[0].y, y1 = pts[0].y;
+  for (auto& p : pts) {
+    x0 = std::min(x0, p.x);
+    x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y);
+    y1 = std::max(y1, p.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+  float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+}  // namespace
+
+void RenderSystem::SetRenderer(std::unique_ptr<Renderer> renderer) {
+  _renderer = std::move(renderer);
+  if (_renderer) Screen::SetSize(_renderer->TargetSize());
+}
+
+void RenderSystem::Step() {
+  Engine& engine = GetEngine();
+  std::string shot = engine.TakeScreenshotRequest();
+  if (!_renderer) return;
+
+  std::vector<Camera*> cameras;
+  for (Camera* c : engine.FindObjectsOfType<Camera>())
+    if (c->IsActiveAndEnabled()) cameras.push_back(c);
+  std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->Depth() < b->Depth(); });
+
+  _renderer->BeginFrame(cameras.empty() ? Color::Black() : cameras.front()->BackgroundColor());
+
+  std::vector<Entry> entries;
+  Collect(engine.SceneRoot(), WalkState{}, entries);
+  Collect(engine.PersistentRoot(), WalkState{}, entries);
+  std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
+
+  size_t drawn = 0;
+  for (Camera* cam : cameras) {
+    Affine toPixels = cam->WorldToPixels();
+    for (Entry& e : entries) {
+      if (!(cam->CullingMask() & Layers::Mask(e.layer))) continue;
+      if (!e.clips.empty()) {
+        Rect clip{0, 0, Screen::Width(), Screen::Height()};
+        for (auto& [world, r] : e.clips) clip = Intersect(clip, PixelBounds(toPixels * world, r));
+        if (clip.w <= 0 || clip.h <= 0) continue;
+        _renderer->SetClip(&clip);
+      }
+      Painter painter(*_renderer, toPixels * e.drawable->GetNode()->LocalToWorld(), e.alpha);
+      e.drawable->Draw(painter);
+      if (!e.clips.empty()) _renderer->SetClip(nullptr);
+      ++drawn;
+    }
+  }
+  _lastDrawCount = drawn;
+  if (!shot.empty()) _renderer->SaveScreenshot(shot);
+  _renderer->EndFrame();
+}
+
+}  // namespace kb

@@ -1,0 +1,29 @@
+#pragma once
+// Draws every camera's view at step 8 of a frame the engine wants drawn, and writes a pending
+// screenshot. Without a renderer attached (plain headless runs) it does nothing.
+#include <memory>
+
+#include "platform/core/EngineSystem.h"
+#include "platform/render/Renderer.h"
+
+namespace kb {
+
+class Camera;
+
+class RenderSystem : public EngineSystem {
+ public:
+  static constexpr FramePhase kPhase = FramePhase::Draw;
+  explicit RenderSystem(Engine& engine) : EngineSystem(engine) {}
+
+  void SetRenderer(std::unique_ptr<Renderer> renderer);
+  Renderer* GetRenderer() const { return _renderer.get(); }
+  void Step() override;
+  // Number of drawables drawn in the last frame (for tests and benchmarks).
+  size_t LastDrawCount() const { return _lastDrawCount; }
+
+ private:
+  std::unique_ptr<Renderer> _renderer;
+  size_t _lastDrawCount = 0;
+};
+
+}  // namespace kb

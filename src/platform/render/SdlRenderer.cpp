@@ -1,0 +1,298 @@
+#include "platform/render/SdlRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Log.h"
+#include "platform/core/Paths.h"
+
+namespace kb {
+namespace {
+
+constexpr uint64_t kTextCacheFrames = 120;
+
+Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); }
+
+bool FileReadable(const std::string& p) {
+  SDL_RWops* rw = SDL_RWFromFile(p.c_str(), "rb");
+  if (!rw) return false;
+  SDL_RWclose(rw);
+  return true;
+}
+
+std::string FontPath(bool bold) {
+  std::string name = bold ? "fonts/DejaVuSans-Bold.ttf" : "fonts/DejaVuSans.ttf";
+  std::string p = Paths::Asset(name);
+  if (!p.empty() && FileReadable(p)) return p;
+  return std::string("/usr/share/fonts/truetype/dejavu/") + (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
+}
+
+}  // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::CreateWindowed(const std::string& title, int windowW, int windowH) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    Log::Error("No display found (", SDL_GetError(), ").");
+    return nullptr;
+  }
+  std::unique_ptr<SdlRenderer> r(new SdlRenderer());
+  r->_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowW, windowH,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!r->_window) {
+    Log::Error("Cannot open a window: ", SDL_GetError());
+    return nullptr;
+  }
+  r->_renderer = SDL_CreateRenderer(r->_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
+                                                        SDL_RENDERER_TARGETTEXTURE);
+  if (!r->_renderer) r->_renderer = SDL_CreateRenderer(r->_window, -1, SDL_RENDERER_SOFTWARE);
+  if (!r->_renderer) {
+    Log::Error("Cannot create a renderer: ", SDL_GetError());
+    return nullptr;
+  }
+  r->_target = SDL_CreateTexture(r->_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, r->_width,
+                                 r->_height);
+  if (!r->_target) {
+    Log::Error("Cannot create the frame texture: ", SDL_GetError());
+    return nullptr;
+  }
+  if (!r->InitCommon()) return nullptr;
+  return r;
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height) {
+  std::unique_ptr<SdlRenderer> r(new SdlRenderer());
+  r->_width = width;
+  r->_height = height;
+  r->_surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!r->_surface) {
+    Log::Error("Cannot create the offscreen surface: ", SDL_GetError());
+    return nullptr;
+  }
+  r->_renderer = SDL_CreateSoftwareRenderer(r->_surface);
+  if (!r->_renderer) {
+    Log::Error("Cannot create the offscreen renderer: ", SDL_GetError());
+    return nullptr;
+  }
+  if (!r->InitCommon()) return nullptr;
+  return r;
+}
+
+bool SdlRenderer::InitCommon() {
+  SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+  if (TTF_Init() != 0) {
+    Log::Error("Cannot start the font library: ", TTF_GetError());
+    return false;
+  }
+  _ttfStarted = true;
+  IMG_Init(IMG_INIT_PNG);
+  return true;
+}
+
+SdlRenderer::~SdlRenderer() {
+  for (auto& [key, font] : _fonts) TTF_CloseFont(font);
+  for (auto& t : _textures)
+    if (t.tex) SDL_DestroyTexture(t.tex);
+  if (_target) SDL_DestroyTexture(_target);
+  if (_renderer) SDL_DestroyRenderer(_renderer);
+  if (_surface) SDL_FreeSurface(_surface);
+  if (_window) SDL_DestroyWindow(_window);
+  if (_ttfStarted) TTF_Quit();
+}
+
+void SdlRenderer::BeginFrame(Color clear) {
+  ++_frame;
+  if (_target) SDL_SetRenderTarget(_renderer, _target);
+  SDL_RenderSetClipRect(_renderer, nullptr);
+  SDL_SetRenderDrawColor(_renderer, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), 255);
+  SDL_RenderClear(_renderer);
+}
+
+void SdlRenderer::LetterboxRect(int* x, int* y, int* w, int* h) const {
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(_renderer, &ow, &oh);
+  float scale = std::min(float(ow) / _width, float(oh) / _height);
+  *w = int(_width * scale);
+  *h = int(_height * scale);
+  *x = (ow - *w) / 2;
+  *y = (oh - *h) / 2;
+}
+
+void SdlRenderer::EndFrame() {
+  if (_window) {
+    SDL_SetRenderTarget(_renderer, nullptr);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(_renderer);
+    SDL_Rect dst;
+    LetterboxRect(&dst.x, &dst.y, &dst.w, &dst.h);
+    SDL_RenderCopy(_renderer, _target, nullptr, &dst);
+    SDL_RenderPresent(_renderer);
+  } else {
+    SDL_RenderPresent(_renderer);
+  }
+  EvictTextCache();
+}
+
+Vec2 SdlRenderer::WindowToTarget(Vec2 p) const {
+  if (!_window) return p;
+  // Mouse positions come in window points; the renderer output may be larger on high-DPI screens.
+  int winW = 0, winH = 0, outW = 0, outH = 0;
+  SDL_GetWindowSize(_window, &winW, &winH);
+  SDL_GetRendererOutputSize(_renderer, &outW, &outH);
+  float dpi = winW > 0 ? float(outW) / winW : 1.0f;
+  int x, y, w, h;
+  LetterboxRect(&x, &y, &w, &h);
+  if (w <= 0 || h <= 0) return p;
+  return {(p.x * dpi - x) * _width / w, (p.y * dpi - y) * _height / h};
+}
+
+void SdlRenderer::DrawTriangles(const Vertex* vertices, int count, TextureId texture) {
+  if (count < 3) return;
+  thread_local std::vector<SDL_Vertex> buf;
+  buf.resize(count);
+  for (int i = 0; i < count; ++i) {
+    const Vertex& v = vertices[i];
+    buf[i].position = {v.position.x, v.position.y};
+    buf[i].color = {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)};
+    buf[i].tex_coord = {v.uv.x, v.uv.y};
+  }
+  SDL_Texture* tex = texture > 0 && texture < int(_textures.size()) ? _textures[texture].tex : nullptr;
+  SDL_RenderGeometry(_renderer, tex, buf.data(), count, nullptr, 0);
+}
+
+void SdlRenderer::SetClip(const Rect* pixels) {
+  if (!pixels) {
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    return;
+  }
+  SDL_Rect r{int(std::floor(pixels->x)), int(std::floor(pixels->y)), int(std::ceil(pixels->w)),
+             int(std::ceil(pixels->h))};
+  if (r.w <= 0 || r.h <= 0) r = {0, 0, 0, 0};
+  SDL_RenderSetClipRect(_renderer, &r);
+}
+
+TextureId SdlRenderer::AddTexture(SDL_Texture* tex, int w, int h) {
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  if (!_freeIds.empty()) {
+    TextureId id = _freeIds.back();
+    _freeIds.pop_back();
+    _textures[id] = {tex, w, h};
+    return id;
+  }
+  _textures.push_back({tex, w, h});
+  return TextureId(_textures.size() - 1);
+}
+
+TextureId SdlRenderer::LoadTexture(const std::string& path) {
+  if (auto it = _fileTextures.find(path); it != _fileTextures.end()) return it->second;
+  SDL_Surface* s = IMG_Load(path.c_str());
+  if (!s) {
+    Log::Error("Cannot read the image ", path, ": ", IMG_GetError());
+    _fileTextures[path] = 0;
+    return 0;
+  }
+  SDL_Texture* tex = SDL_CreateTextureFromSurface(_renderer, s);
+  int w = s->w, h = s->h;
+  SDL_FreeSurface(s);
+  if (!tex) {
+    Log::Error("Cannot upload the image ", path, ": ", SDL_GetError());
+    return 0;
+  }
+  TextureId id = AddTexture(tex, w, h);
+  _fileTextures[path] = id;
+  return id;
+}
+
+Vec2 SdlRenderer::TextureSize(TextureId id) const {
+  if (id <= 0 || id >= int(_textures.size())) return {};
+  return {float(_textures[id].w), float(_textures[id].h)};
+}
+
+TTF_Font* SdlRenderer::Font(int pixelSize, bool bold, int outline) {
+  auto key = std::make_tuple(pixelSize, bold, outline);
+  if (auto it = _fonts.find(key); it != _fonts.end()) return it->second;
+  std::string path = FontPath(bold);
+  TTF_Font* f = FileReadable(path) ? TTF_OpenFont(path.c_str(), pixelSize) : nullptr;
+  if (!f) {
+    Log::WarnOnce("font:" + path, "Cannot open the font " + path + ": " + TTF_GetError());
+  } else if (outline > 0) {
+    TTF_SetFontOutline(f, outline);
+  }
+  _fonts[key] = f;
+  return f;
+}
+
+Vec2 SdlRenderer::MeasureText(const std::string& utf8, const TextStyle& style) {
+  TTF_Font* f = Font(std::clamp(style.pixelSize, 1, 1000), style.bold, 0);
+  if (!f || utf8.empty()) return {};
+  int w = 0, h = 0;
+  TTF_SizeUTF8(f, utf8.c_str(), &w, &h);
+  return {float(w), float(h)};
+}
+
+TextureId SdlRenderer::TextTexture(const std::string& utf8, const TextStyle& style, Vec2* pixelSize) {
+  if (utf8.empty()) return 0;
+  int px = std::clamp(style.pixelSize, 1, 1000);
+  auto key = std::make_tuple(utf8, px, style.bold, style.outlinePixels);
+  if (auto it = _textCache.find(key); it != _textCache.end()) {
+    it->second.lastFrame = _frame;
+    if (pixelSize) *pixelSize = it->second.size;
+    return it->second.id;
+  }
+  TTF_Font* f = Font(px, style.bold, style.outlinePixels);
+  if (!f) return 0;
+  SDL_Surface* s = TTF_RenderUTF8_Blended(f, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+  if (!s) return 0;
+  SDL_Texture* tex = SDL_CreateTextureFromSurface(_renderer, s);
+  Vec2 size{float(s->w), float(s->h)};
+  SDL_FreeSurface(s);
+  if (!tex) return 0;
+  TextureId id = AddTexture(tex, int(size.x), int(size.y));
+  _textCache[key] = {id, size, _frame};
+  if (pixelSize) *pixelSize = size;
+  return id;
+}
+
+void SdlRenderer::EvictTextCache() {
+  for (auto it = _textCache.begin(); it != _textCache.end();) {
+    if (_frame - it->second.lastFrame > kTextCacheFrames) {
+      SDL_DestroyTexture(_textures[it->second.id].tex);
+      _textures[it->second.id] = {};
+      _freeIds.push_back(it->second.id);
+      it = _textCache.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+std::vector<uint32_t> SdlRenderer::ReadPixels() {
+  std::vector<uint32_t> pixels(size_t(_width) * _height);
+  if (_target) SDL_SetRenderTarget(_renderer, _target);
+  if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA8888, pixels.data(), _width * 4) != 0) {
+    Log::Error("Cannot read the frame: ", SDL_GetError());
+    pixels.clear();
+  }
+  if (_target) SDL_SetRenderTarget(_renderer, nullptr);
+  return pixels;
+}
+
+bool SdlRenderer::SaveScreenshot(const std::string& path) {
+  std::vector<uint32_t> pixels = ReadPixels();
+  if (pixels.empty()) return false;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), _width, _height, 32, _width * 4,
+                                                      SDL_PIXELFORMAT_RGBA8888);
+  if (!s) {
+    Log::Error("Cannot prepare the screenshot: ", SDL_GetError());
+    return false;
+  }
+  bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+  if (!ok) Log::Error("Cannot write the screenshot ", path, ": ", IMG_GetError());
+  SDL_FreeSurface(s);
+  if (ok) Log::Info("Screenshot written to ", path);
+  return ok;
+}
+
+}  // namespace kb
