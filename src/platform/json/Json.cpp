@@ -1,0 +1,210 @@
+#include "platform/json/Json.h"
+
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace kb {
+
+using nj = nlohmann::ordered_json;
+
+struct Json::Doc {
+  nj root;
+};
+
+namespace {
+nj& N(void* p) { return *static_cast<nj*>(p); }
+}  // namespace
+
+Json::Json() : _doc(std::make_shared<Doc>()), _node(&_doc->root) {}
+Json::Json(bool v) : Json() { N(_node) = v; }
+Json::Json(int64_t v) : Json() { N(_node) = v; }
+Json::Json(double v) : Json() { N(_node) = v; }
+Json::Json(std::string v) : Json() { N(_node) = std::move(v); }
+
+Json Json::Object() {
+  Json j;
+  N(j._node) = nj::object();
+  return j;
+}
+
+Json Json::Array() {
+  Json j;
+  N(j._node) = nj::array();
+  return j;
+}
+
+Json Json::Parse(std::string_view text, std::string* error) {
+  Json j;
+  try {
+    N(j._node) = nj::parse(text.begin(), text.end());
+  } catch (const nj::exception& e) {
+    if (error) *error = e.what();
+    return Json();
+  }
+  return j;
+}
+
+Json Json::ReadFile(const std::string& path, std::string* error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    if (error) *error = "cannot open " + path;
+    return Json();
+  }
+  std::stringstream ss;
+  ss << in.rdbuf();
+  std::string why;
+  Json j = Parse(ss.str(), &why);
+  if (j.IsNull() && !why.empty() && error) *error = path + ": " + why;
+  return j;
+}
+
+Json::Type Json::GetType() const {
+  const nj& n = N(_node);
+  switch (n.type()) {
+    case nj::value_t::object: return Type::Object;
+    case nj::value_t::array: return Type::Array;
+    case nj::value_t::string: return Type::String;
+    case nj::value_t::boolean: return Type::Bool;
+    case nj::value_t::number_integer:
+    case nj::value_t::number_unsigned: return Type::Integer;
+    case nj::value_t::number_float: return Type::Float;
+    default: return Type::Null;
+  }
+}
+
+const char* Json::TypeName(Type t) {
+  switch (t) {
+    case Type::Null: return "null";
+    case Type::Object: return "object";
+    case Type::Array: return "array";
+    case Type::String: return "text";
+    case Type::Integer: return "whole number";
+    case Type::Float: return "number";
+    case Type::Bool: return "true/false";
+  }
+  return "?";
+}
+
+size_t Json::Size() const {
+  const nj& n = N(_node);
+  return n.is_array() || n.is_object() ? n.size() : 0;
+}
+
+Json Json::At(size_t index) const {
+  nj& n = N(_node);
+  if (!n.is_array() || index >= n.size()) return Json();
+  return Json(_doc, &n[index]);
+}
+
+Json Json::Get(std::string_view key) const {
+  nj& n = N(_node);
+  if (!n.is_object()) return Json();
+  auto it = n.find(key);
+  if (it == n.end()) return Json();
+  return Json(_doc, &*it);
+}
+
+bool Json::Has(std::string_view key) const {
+  const nj& n = N(_node);
+  return n.is_object() && n.find(key) != n.end();
+}
+
+std::vector<std::string> Json::Keys() const {
+  std::vector<std::string> keys;
+  const nj& n = N(_node);
+  if (n.is_object())
+    for (auto it = n.begin(); it != n.end(); ++it) keys.push_back(it.key());
+  return keys;
+}
+
+std::vector<Json> Json::Items() const {
+  std::vector<Json> out;
+  nj& n = N(_node);
+  if (n.is_array())
+    for (auto& e : n) out.push_back(Json(_doc, &e));
+  return out;
+}
+
+std::string Json::AsString(std::string fallback) const {
+  const nj& n = N(_node);
+  return n.is_string() ? n.get<std::string>() : fallback;
+}
+
+int64_t Json::AsInt64(int64_t fallback) const {
+  const nj& n = N(_node);
+  if (n.is_number_integer()) {
+    if (n.is_number_unsigned() && n.get<uint64_t>() > uint64_t(std::numeric_limits<int64_t>::max())) return fallback;
+    return n.get<int64_t>();
+  }
+  if (n.is_number_float()) {
+    double d = n.get<double>();
+    if (std::isfinite(d) && std::floor(d) == d && std::fabs(d) < 9.2e18) return static_cast<int64_t>(d);
+  }
+  return fallback;
+}
+
+int Json::AsInt(int fallback) const {
+  int64_t sentinel = int64_t(std::numeric_limits<int>::max()) + 1;
+  int64_t v = AsInt64(sentinel);
+  if (v == sentinel || v > std::numeric_limits<int>::max() || v < std::numeric_limits<int>::min()) return fallback;
+  return static_cast<int>(v);
+}
+
+double Json::AsDouble(double fallback) const {
+  const nj& n = N(_node);
+  return n.is_number() ? n.get<double>() : fallback;
+}
+
+bool Json::AsBool(bool fallback) const {
+  const nj& n = N(_node);
+  return n.is_boolean() ? n.get<bool>() : fallback;
+}
+
+std::vector<std::string> Json::GetStrings(std::string_view key) const {
+  std::vector<std::string> out;
+  for (const Json& e : Get(key).Items())
+    if (e.IsString()) out.push_back(e.AsString());
+  return out;
+}
+
+Json& Json::Set(std::string_view key, const Json& value) {
+  nj& n = N(_node);
+  if (n.is_null()) n = nj::object();
+  if (n.is_object()) n[std::string(key)] = N(value._node);
+  return *this;
+}
+
+Json& Json::Push(const Json& value) {
+  nj& n = N(_node);
+  if (n.is_null()) n = nj::array();
+  if (n.is_array()) n.push_back(N(value._node));
+  return *this;
+}
+
+bool Json::Remove(std::string_view key) {
+  nj& n = N(_node);
+  if (!n.is_object()) return false;
+  return n.erase(std::string(key)) > 0;
+}
+
+std::string Json::Dump(int indent) const {
+  // Invalid UTF-8 in a text is replaced rather than thrown about.
+  return N(_node).dump(indent, ' ', false, nj::error_handler_t::replace);
+}
+
+bool Json::WriteFile(const std::string& path, int indent, std::string* error) const {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  if (!out) {
+    if (error) *error = "cannot write " + path;
+    return false;
+  }
+  out << Dump(indent) << '\n';
+  return static_cast<bool>(out);
+}
+
+bool Json::operator==(const Json& other) const { return N(_node) == N(other._node); }
+
+}  // namespace kb

@@ -1,0 +1,23 @@
+#pragma once
+// The key-value preference store that holds the player's progress: 32-bit integers and texts.
+// Reads see the last write at once; the back end decides when writes become durable.
+#include <string>
+
+namespace kb {
+
+class PreferenceStore {
+ public:
+  virtual ~PreferenceStore() = default;
+  // A key stored with the other type reads as missing (the fallback).
+  virtual int GetInt(const std::string& key, int fallback = 0) = 0;
+  virtual void SetInt(const std::string& key, int value) = 0;
+  virtual std::string GetString(const std::string& key, const std::string& fallback = {}) = 0;
+  virtual void SetString(const std::string& key, const std::string& value) = 0;
+  virtual bool HasKey(const std::string& key) = 0;
+  virtual void DeleteKey(const std::string& key) = 0;
+  virtual void DeleteAll() = 0;
+  // Makes every write so far durable now.
+  virtual void Save() = 0;
+};
+
+}  // namespace kb
