@@ -1,0 +1,86 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include "platform/core/Engine.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Screen.h"
+#include "platform/render/SdlRenderer.h"
+#include "platform/render/ShapeRenderer.h"
+#include "support/TempDir.h"
+
+namespace kb {
+namespace {
+
+uint32_t PixelAt(const std::vector<uint32_t>& px, Vec2 screen) {
+  int x = int(screen.x), y = int(Screen::Height() - screen.y);
+  return px[size_t(y) * size_t(Screen::Width()) + size_t(x)];
+}
+
+TEST(Offscreen, ShapesAndTextLandWhereTheCameraPutsThem) {
+  Engine engine;
+  auto& render = engine.System<RenderSystem>();
+  render.SetRenderer(SdlRenderer::CreateOffscreen());
+  ASSERT_NE(render.GetRenderer(), nullptr);
+
+  Node* camNode = engine.CreateNode("cam");
+  auto* cam = camNode->AddComponent<Camera>();
+  cam->SetBackgroundColor(Color::Black());
+
+  Node* box = engine.CreateNode("box");
+  box->SetLocalPosition({-2, 3});
+  box->AddComponent<ShapeRenderer>()->AddRect({-1, -1, 2, 2}, Color(1, 0, 0));
+  Node* disc = engine.CreateNode("disc");
+  disc->SetLocalPosition({2, -3});
+  disc->AddComponent<ShapeRenderer>()->AddCircle({0, 0}, 1, Color(0, 0, 1));
+  Node* label = engine.CreateNode("label");
+  label->SetLocalPosition({0, -7});
+  auto* text = label->AddComponent<TextRenderer>();
+  text->SetText("Level 1");
+  text->Options().size = 1;
+
+  test::TempDir dir;
+  std::string shot = dir.File("shot.png");
+  engine.RequestScreenshot(shot);
+  engine.Step(1.0f / 60);
+
+  std::vector<uint32_t> px = render.GetRenderer()->ReadPixels();
+  ASSERT_EQ(px.size(), 1080u * 1920u);
+  EXPECT_EQ(PixelAt(px, cam->WorldToScreenPoint({-2, 3})), 0xff0000ffu);
+  EXPECT_EQ(PixelAt(px, cam->WorldToScreenPoint({2, -3})), 0x0000ffffu);
+  EXPECT_EQ(PixelAt(px, cam->WorldToScreenPoint({4, 6})), 0x000000ffu);
+  // The label drew something light somewhere in its box.
+  bool textSeen = false;
+  for (float x = -2; x < 2 && !textSeen; x += 0.02f)
+    for (float y = -7.4f; y < -6.6f && !textSeen; y += 0.02f)
+      textSeen = (PixelAt(px, cam->WorldToScreenPoint({x, y})) >> 24) > 0x80;
+  EXPECT_TRUE(textSeen);
+
+  SDL_Surface* png = IMG_Load(shot.c_str());
+  ASSERT_NE(png, nullptr) << IMG_GetError();
+  EXPECT_EQ(png->w, 1080);
+  EXPECT_EQ(png->h, 1920);
+  SDL_FreeSurface(png);
+}
+
+TEST(Offscreen, SortingOrderDecidesWhatIsOnTop) {
+  Engine engine;
+  auto& render = engine.System<RenderSystem>();
+  render.SetRenderer(SdlRenderer::CreateOffscreen(64, 64));
+  auto* cam = engine.CreateNode("cam")->AddComponent<Camera>();
+  cam->SetOrthographicSize(1);
+  auto* top = engine.CreateNode("top")->AddComponent<ShapeRenderer>();
+  top->AddRect({-1, -1, 2, 2}, Color(0, 1, 0));
+  top->SetSortingOrder(5);
+  auto* below = engine.CreateNode("below")->AddComponent<ShapeRenderer>();
+  below->AddRect({-1, -1, 2, 2}, Color(1, 0, 0));
+  engine.SetDrawEnabled(true);
+  engine.Step(1.0f / 60);
+  std::vector<uint32_t> px = render.GetRenderer()->ReadPixels();
+  EXPECT_EQ(px[32 * 64 + 32], 0x00ff00ffu);
+  EXPECT_EQ(render.LastDrawCount(), 2u);
+}
+
+}  // namespace
+}  // namespace kb
