@@ -11,7 +11,12 @@
 namespace kb {
 namespace {
 
-std::string Quote(std::string_view s) { return "\"" + std::string(s) + "\""; }
+std::string Quote(std::string_view s) {
+  std::string out(1, '"');  // appended piecewise: GCC 12 warns falsely on "\"" + string at -O3
+  out.append(s);
+  out += '"';
+  return out;
+}
 
 class Parser : public LevelReader {
  public:

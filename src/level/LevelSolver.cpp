@@ -92,12 +92,17 @@ SolverResult LevelSolver::Solve(const LevelPuzzle& start) {
 }
 
 std::string LevelSolver::DropText(PuzzleDrop drop) {
-  return std::string(1, static_cast<char>('A' + drop.tower)) + std::to_string(drop.room + 1);
+  std::string text(1, static_cast<char>('A' + drop.tower));
+  text += std::to_string(drop.room + 1);
+  return text;
 }
 
 std::string LevelSolver::PlanText(const std::vector<PuzzleDrop>& plan) {
   std::string out;
-  for (PuzzleDrop d : plan) out += (out.empty() ? "" : " ") + DropText(d);
+  for (PuzzleDrop d : plan) {
+    if (!out.empty()) out += ' ';
+    out += DropText(d);
+  }
   return out;
 }
 
