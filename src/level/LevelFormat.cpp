@@ -157,7 +157,7 @@ class Parser : public LevelReader {
         CheckKeys(room, at, {"units"}, "a room");
         Json units = room.Get("units");
         if (!units.IsNull() && !units.IsArray()) Error(Field(at, "units"), "must be a list");
-        for (size_t u = 0; u < units.Size(); ++u)
+        for (size_t u = 0; units.IsArray() && u < units.Size(); ++u)
           if (auto unit = Unit(units.At(u), at + ".units[" + std::to_string(u) + "]")) parsed.units.push_back(*unit);
       }
       out.rooms.push_back(std::move(parsed));
