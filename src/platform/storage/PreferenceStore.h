@@ -18,6 +18,9 @@ class PreferenceStore {
   virtual void DeleteAll() = 0;
   // Makes every write so far durable now.
   virtual void Save() = 0;
+  // Ends the frame's batch of writes: they survive a killed process from here on. Back ends
+  // that write through at once need nothing more than Save.
+  virtual void Commit() { Save(); }
 };
 
 }  // namespace kb

@@ -1,0 +1,222 @@
+#include "platform/storage/SqlitePreferenceStore.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/storage/Preferences.h"
+#include "platform/storage/StoreCommitSystem.h"
+
+namespace fs = std::filesystem;
+using namespace kb;
+
+namespace {
+
+struct TempDir {
+  fs::path path;
+  TempDir() {
+    char pattern[] = "/tmp/kb-store-XXXXXX";
+    path = mkdtemp(pattern);
+  }
+  ~TempDir() { fs::remove_all(path); }
+  std::string File(const std::string& name) const { return (path / name).string(); }
+};
+
+std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes, std::streamoff at = 0) {
+  std::fstream out(path, std::ios::binary | std::ios::in | std::ios::out);
+  if (!out) out.open(path, std::ios::binary | std::ios::out);
+  out.seekp(at);
+  out << bytes;
+}
+
+void RawSql(const std::string& path, const char* sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
+struct LogCapture {
+  std::vector<std::string> errors;
+  LogCapture() {
+    Log::SetListener([this](LogLevel level, const std::string& line) {
+      if (level == LogLevel::Error) errors.push_back(line);
+    });
+  }
+  ~LogCapture() { Log::SetListener(nullptr); }
+};
+
+}  // namespace
+
+TEST(SqlitePreferenceStore, ReadsSeeWritesAndTypesDoNotMix) {
+  TempDir dir;
+  SqlitePreferenceStore store(dir.File("prefs.db"));
+  ASSERT_TRUE(store.IsPersistent());
+  EXPECT_EQ(store.GetInt("COIN_TOTAL", 7), 7);
+  store.SetInt("COIN_TOTAL", 150);
+  store.SetString("CURRENT_SKIN_HERO", "knight");
+  EXPECT_EQ(store.GetInt("COIN_TOTAL"), 150);
+  EXPECT_EQ(store.GetString("CURRENT_SKIN_HERO"), "knight");
+  // The other type reads as missing.
+  EXPECT_EQ(store.GetString("COIN_TOTAL", "none"), "none");
+  EXPECT_EQ(store.GetInt("CURRENT_SKIN_HERO", -1), -1);
+  EXPECT_TRUE(store.HasKey("COIN_TOTAL"));
+  // Writing the other type replaces the value.
+  store.SetString("COIN_TOTAL", "lots");
+  EXPECT_EQ(store.GetInt("COIN_TOTAL", -1), -1);
+  EXPECT_EQ(store.GetString("COIN_TOTAL"), "lots");
+  store.DeleteKey("COIN_TOTAL");
+  EXPECT_FALSE(store.HasKey("COIN_TOTAL"));
+  EXPECT_EQ(store.GetString("COIN_TOTAL", "gone"), "gone");
+}
+
+TEST(SqlitePreferenceStore, ValuesSurviveCloseAndReopen) {
+  TempDir dir;
+  const std::string path = dir.File("prefs.db");
+  const std::string hostile = "x'); DROP TABLE prefs; --";
+  {
+    SqlitePreferenceStore store(path);
+    store.SetInt("CURRENT_LEVEL", 41);
+    store.SetInt("MIN", std::numeric_limits<int>::min());
+    store.SetString(hostile, hostile);
+    store.SetString("", "empty key");
+    store.SetString("TEXT", "héllo \"quoted\"\nline");
+    store.SetInt("DELETED", 1);
+    store.Commit();
+    store.DeleteKey("DELETED");  // committed by the destructor
+  }
+  {
+    SqlitePreferenceStore store(path);
+    EXPECT_TRUE(store.MovedAsidePath().empty());
+    EXPECT_EQ(store.GetInt("CURRENT_LEVEL"), 41);
+    EXPECT_EQ(store.GetInt("MIN"), std::numeric_limits<int>::min());
+    EXPECT_EQ(store.GetString(hostile), hostile);
+    EXPECT_EQ(store.GetString(""), "empty key");
+    EXPECT_EQ(store.GetString("TEXT"), "héllo \"quoted\"\nline");
+    EXPECT_FALSE(store.HasKey("DELETED"));
+    store.DeleteAll();
+    store.SetInt("AFTER_CLEAR", 3);
+  }
+  SqlitePreferenceStore store(path);
+  EXPECT_EQ(store.KeyCount(), 1u);
+  EXPECT_EQ(store.GetInt("AFTER_CLEAR"), 3);
+}
+
+TEST(SqlitePreferenceStore, WritesReachTheFileOnlyAtCommit) {
+  TempDir dir;
+  const std::string path = dir.File("prefs.db");
+  SqlitePreferenceStore writer(path);
+  writer.SetInt("COIN_TOTAL", 10);
+  EXPECT_FALSE(SqlitePreferenceStore(path).HasKey("COIN_TOTAL"));
+  writer.Commit();
+  EXPECT_EQ(writer.PendingWrites(), 0u);
+  EXPECT_EQ(SqlitePreferenceStore(path).GetInt("COIN_TOTAL"), 10);
+}
+
+struct DamagedCase {
+  const char* name;
+  void (*damage)(const std::string& path);
+};
+
+class UnreadableStore : public ::testing::TestWithParam<DamagedCase> {};
+
+TEST_P(UnreadableStore, IsMovedAsideAndAFreshStoreIsUsed) {
+  TempDir dir;
+  const std::string path = dir.File("prefs.db");
+  GetParam().damage(path);
+  const std::string before = ReadBytes(path);
+  LogCapture log;
+  {
+    SqlitePreferenceStore store(path);
+    ASSERT_TRUE(store.IsPersistent());
+    ASSERT_FALSE(store.MovedAsidePath().empty());
+    EXPECT_EQ(ReadBytes(store.MovedAsidePath()), before);  // kept byte for byte
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find("moved to " + store.MovedAsidePath()), std::string::npos) << log.errors[0];
+    EXPECT_EQ(store.KeyCount(), 0u);
+    store.SetInt("CURRENT_LEVEL", 5);
+  }
+  SqlitePreferenceStore reopened(path);
+  EXPECT_TRUE(reopened.MovedAsidePath().empty());
+  EXPECT_EQ(reopened.GetInt("CURRENT_LEVEL"), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damage, UnreadableStore,
+    ::testing::Values(
+        DamagedCase{"GarbageBytes", [](const std::string& p) { WriteBytes(p, std::string(5000, '\x5a') + "not a db"); }},
+        DamagedCase{"OtherTables", [](const std::string& p) { RawSql(p, "CREATE TABLE scores (name TEXT, points INT)"); }},
+        DamagedCase{"OtherColumns", [](const std::string& p) { RawSql(p, "CREATE TABLE prefs (k TEXT, v TEXT)"); }},
+        DamagedCase{"DamagedPages",
+                    [](const std::string& p) {
+                      {
+                        SqlitePreferenceStore store(p);
+                        for (int i = 0; i < 400; ++i) store.SetString("KEY_" + std::to_string(i), std::string(60, 'v'));
+                      }
+                      WriteBytes(p, std::string(4096, '\xab'), 4096);
+                    }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SqlitePreferenceStore, AFileThatCannotBeReachedIsLeftAlone) {
+  TempDir dir;
+  const std::string path = dir.File("prefs.db");
+  RawSql(path, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, int_value INTEGER, "
+               "text_value TEXT) WITHOUT ROWID; PRAGMA user_version=99;");
+  const std::string before = ReadBytes(path);
+  LogCapture log;
+  SqlitePreferenceStore store(path);
+  EXPECT_FALSE(store.IsPersistent());
+  EXPECT_TRUE(store.MovedAsidePath().empty());
+  EXPECT_EQ(log.errors.size(), 1u);
+  store.SetInt("CURRENT_LEVEL", 2);  // the run goes on in memory
+  store.Save();
+  EXPECT_EQ(store.GetInt("CURRENT_LEVEL"), 2);
+  EXPECT_EQ(ReadBytes(path), before);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 1);
+}
+
+TEST(SqlitePreferenceStore, RowsOfUnknownTypeReadAsMissing) {
+  TempDir dir;
+  const std::string path = dir.File("prefs.db");
+  { SqlitePreferenceStore(path).SetInt("GOOD", 1); }
+  RawSql(path, "INSERT INTO prefs VALUES ('ODD', 7, 1, NULL), ('HUGE', 0, 9999999999, NULL)");
+  SqlitePreferenceStore store(path);
+  EXPECT_TRUE(store.MovedAsidePath().empty());
+  EXPECT_EQ(store.GetInt("GOOD"), 1);
+  EXPECT_FALSE(store.HasKey("ODD"));
+  EXPECT_EQ(store.GetInt("HUGE", -5), -5);
+}
+
+TEST(Preferences, TheFrameEndCommitsTheBoundStore) {
+  TempDir dir;
+  Preferences::Open(dir.path.string());
+  Engine engine;
+  engine.System<StoreCommitSystem>();
+  Preferences::Store().SetInt("COUNT_PLAY_LEVEL", 3);
+  engine.Step(1.0f / 60);
+  EXPECT_EQ(SqlitePreferenceStore(dir.File(Preferences::kFileName)).GetInt("COUNT_PLAY_LEVEL"), 3);
+  Preferences::Close();
+  EXPECT_FALSE(Preferences::IsOpen());
+}
+
+TEST(Preferences, AForgottenOpenFallsBackToMemoryWithALogLine) {
+  Preferences::Close();
+  LogCapture log;
+  Preferences::Store().SetInt("CURRENT_LEVEL", 1);
+  EXPECT_EQ(Preferences::Store().GetInt("CURRENT_LEVEL"), 1);
+  EXPECT_EQ(log.errors.size(), 1u);
+  Preferences::Close();
+}
