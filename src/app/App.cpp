@@ -10,6 +10,11 @@
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Random.h"
+#include "platform/assets/AssetCatalogue.h"
+#include "platform/device/AppLifecycle.h"
+#include "platform/l10n/Localization.h"
+#include "platform/storage/Preferences.h"
+#include "platform/storage/StoreCommitSystem.h"
 #include "platform/render/EventPump.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SdlRenderer.h"
@@ -103,9 +108,15 @@ int App::Run(const CommandLine& cl) {
     return 1;
   }
 
+  Preferences::Open(Paths::DataDir());
+  Localization::Initialize();
+
   int code = 0;
   {
     Engine engine;
+    engine.System<StoreCommitSystem>();
+    engine.System<AppLifecycle>();
+    engine.System<AssetCatalogue>();
     RenderSystem& render = engine.System<RenderSystem>();
     engine.System<EventPump>();
     if (cl.headless) {
@@ -129,6 +140,7 @@ int App::Run(const CommandLine& cl) {
       RunWindowed(engine, cl);
     code = GameExitCode();
   }
+  Preferences::Close();
   SDL_Quit();
   return code;
 }

@@ -129,6 +129,7 @@ struct BadLoad {
   const char* key;
   const char* file;
   const char* reason;
+  friend void PrintTo(const BadLoad& b, std::ostream* os) { *os << b.key; }
 };
 
 class AssetCatalogueFailure : public ::testing::TestWithParam<BadLoad> {};

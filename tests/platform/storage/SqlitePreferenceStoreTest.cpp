@@ -129,6 +129,7 @@ TEST(SqlitePreferenceStore, WritesReachTheFileOnlyAtCommit) {
 struct DamagedCase {
   const char* name;
   void (*damage)(const std::string& path);
+  friend void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class UnreadableStore : public ::testing::TestWithParam<DamagedCase> {};
@@ -170,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                     }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SqlitePreferenceStore, AFileThatCannotBeReachedIsLeftAlone) {
+TEST(SqlitePreferenceStore, AFileOfANewerGameIsLeftAlone) {
   TempDir dir;
   const std::string path = dir.File("prefs.db");
   RawSql(path, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, int_value INTEGER, "

@@ -87,6 +87,6 @@ TEST(StoreKill, AKilledWriterNeverLosesAFinishedFrameNorLeavesAHalfOne) {
     }
     committed = frame;
   }
-  EXPECT_GT(committed, 36) << "the writers hardly ever got to commit";
+  EXPECT_GE(committed, 23) << "the writers hardly ever got to commit";  // two rounds in three wait for a frame
   fs::remove_all(dir);
 }
