@@ -2,6 +2,7 @@
 #include <numeric>
 
 #include "platform/core/Engine.h"
+#include "platform/device/NetworkReachability.h"
 #include "record/Constants.h"
 #include "record/RecordTest.h"
 #include "record/Singleton.h"
@@ -99,6 +100,13 @@ TEST_F(UtilTest, ClearDestroysEveryChild) {
   Util::Clear(nullptr);
   engine.Step(1.0f / 60);
   EXPECT_EQ(parent->ChildCount(), 0u);
+}
+
+TEST_F(UtilTest, NotInternetFollowsReachability) {
+  NetworkReachability::SetReachable(false);
+  EXPECT_TRUE(Util::NotInternet());
+  NetworkReachability::Reset();
+  EXPECT_FALSE(Util::NotInternet());
 }
 
 struct Controller : Singleton<Controller> {};
