@@ -31,6 +31,7 @@ class RecordTest : public ::testing::Test {
     if (const char* tz = std::getenv("TZ")) _oldTz = tz, _hadTz = true;
     setenv("TZ", "UTC-2", 1);  // POSIX: local time is UTC + 2 h
     tzset();
+    Log::Reset();  // forget the warnings already given once
     _oldListener = Log::SetListener([this](LogLevel level, const std::string& line) {
       if (level >= LogLevel::Warning) problems.push_back(line);
     });
