@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ShapeRenderer.h"
+#include "record/UtilsMain.h"
 
 namespace kb {
 namespace {
@@ -62,7 +63,10 @@ void BuildLoadingScene(Engine& engine) {
 
 }  // namespace
 
-void RegisterGameScenes(Engine& engine) { engine.RegisterScene("LoadingScene", BuildLoadingScene); }
+void RegisterGameScenes(Engine& engine) {
+  UtilsMain::LoadSettings();
+  engine.RegisterScene("LoadingScene", BuildLoadingScene);
+}
 
 int GameExitCode() { return 0; }
 
