@@ -11,6 +11,7 @@
 #include "platform/core/Paths.h"
 #include "platform/core/Random.h"
 #include "platform/assets/AssetCatalogue.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/device/AppLifecycle.h"
 #include "platform/l10n/Localization.h"
 #include "platform/storage/Preferences.h"
@@ -117,6 +118,7 @@ int App::Run(const CommandLine& cl) {
     engine.System<StoreCommitSystem>();
     engine.System<AppLifecycle>();
     engine.System<AssetCatalogue>();
+    engine.System<AudioSystem>();  // opens the sound device now rather than at the first sound
     RenderSystem& render = engine.System<RenderSystem>();
     engine.System<EventPump>();
     if (cl.headless) {
