@@ -13,6 +13,7 @@
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/device/AppLifecycle.h"
+#include "platform/input/InputSystem.h"
 #include "platform/l10n/Localization.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/StoreCommitSystem.h"
@@ -121,6 +122,7 @@ int App::Run(const CommandLine& cl) {
     engine.System<AudioSystem>();  // opens the sound device now rather than at the first sound
     RenderSystem& render = engine.System<RenderSystem>();
     engine.System<EventPump>();
+    engine.System<InputSystem>();
     if (cl.headless) {
       if (!cl.screenshot.empty()) render.SetRenderer(SdlRenderer::CreateOffscreen());
     } else {
