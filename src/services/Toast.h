@@ -10,6 +10,7 @@
 
 namespace kb {
 
+class Engine;
 class Node;
 
 class Toast : public Component {
@@ -18,6 +19,10 @@ class Toast : public Component {
   static inline Ref<Toast> instance;
   // Shows through the live toast; with none, the message only goes to the log.
   static void Show(const std::string& msg, float time);
+  // The overlay the game uses: a dark rounded strip with white text above the lower part of the
+  // screen, over every interface (its own camera), surviving scene changes.
+  static Toast* CreateOverlay(Engine& engine);
+  static constexpr int kCameraDepth = 900;
 
   // The rectangle behind the message and the one that holds its text.
   Ref<Node> backgroundTransform;

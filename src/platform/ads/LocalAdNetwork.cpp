@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/ads/HouseAdScreen.h"
 #include "platform/ads/LocalFirstSdk.h"
 #include "platform/ads/LocalMediationSdk.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Node.h"
 #include "platform/core/Paths.h"
 #include "platform/device/NetworkReachability.h"
 
@@ -101,6 +103,7 @@ bool LocalAdNetwork::BeginShow(const SlotPtr& slot, AdError* error) {
   _showingRewardEarned = false;
   ++_impressions;
   Log::Info("House ad shown: ", AdKindName(slot->kind), " ", slot->unitId);
+  _screen.Reset(HouseAdScreen::Open(GetEngine(), *this, slot->kind)->GetNode());
   AdShown.Emit(slot->kind);
   return true;
 }
@@ -118,6 +121,8 @@ double LocalAdNetwork::RewardSecondsLeft() const {
 void LocalAdNetwork::CloseAd() {
   if (!_showing) return;
   SlotPtr slot = std::exchange(_showing, nullptr);
+  if (Node* screen = _screen.Get()) screen->Destroy();
+  _screen.Reset();
   slot->state = Slot::State::Spent;
   Log::Info("House ad closed: ", AdKindName(slot->kind), _showingRewardEarned ? " (watched)" : "");
   if (slot->mediation)
@@ -147,6 +152,10 @@ void LocalAdNetwork::ClickBanner() {
 }
 
 void LocalAdNetwork::Step() {
+  if (const bool banner = IsBannerVisible(); banner != _bannerDrawn) {
+    _bannerDrawn = banner;
+    HouseAdScreen::SetBannerVisible(GetEngine(), banner);
+  }
   if (_showing) {
     const double onScreen = Now() - _showingSince;
     if (_showing->kind == AdKind::Rewarded && !_showingRewardEarned && onScreen >= _config.rewardSeconds) {

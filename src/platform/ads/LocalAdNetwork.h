@@ -22,6 +22,7 @@
 #include "platform/ads/AdNetworkConfig.h"
 #include "platform/ads/AdTypes.h"
 #include "platform/core/EngineSystem.h"
+#include "platform/core/Object.h"
 #include "platform/core/Signal.h"
 
 namespace kb {
@@ -29,6 +30,7 @@ namespace kb {
 class AdObject;
 class AdSdk;
 class MediationSdk;
+class Node;
 class LocalFirstSdk;
 class LocalMediationSdk;
 
@@ -103,6 +105,8 @@ class LocalAdNetwork : public EngineSystem {
   std::vector<std::weak_ptr<Slot>> _banners;
 
   SlotPtr _showing;
+  Ref<Node> _screen;
+  bool _bannerDrawn = false;
   double _showingSince = 0;
   bool _showingRewardEarned = false;
   int _loadRequests = 0;
