@@ -9,14 +9,13 @@
 #include <string>
 #include <type_traits>
 
-#include "platform/ads/AdTypes.h"
+#include "platform/ads/AdSdk.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Signal.h"
 
 namespace kb {
 
-class AdObject;
 class AdSdk;
 
 class AdMobController : public Component {
