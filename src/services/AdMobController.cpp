@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/core/WallClock.h"
+#include "record/EventController.h"
 #include "record/TimeUtils.h"
 #include "record/UtilsMain.h"
 #include "services/AdPacing.h"
@@ -226,6 +227,7 @@ void AdMobController::CreateAndLoadRewardedAd() {
     c.requestingReward = false;
     c.retryAttemptReward = 0;
     GameAnalytics::LoadAds(UtilsMain::keyReward, "Reward", true);
+    EventController::AdsRewardLoaded.Emit();
   });
   e.failedToLoad = OnMain<const AdError&>([](AdMobController& c, const AdError& err) {
     c.requestingReward = false;
@@ -233,6 +235,7 @@ void AdMobController::CreateAndLoadRewardedAd() {
       c.Invoke("RetryReward", RetryDelay(c.retryAttemptReward), [&c] { c.RequestRewardAd(); });
     GameAnalytics::LoadAds(UtilsMain::keyReward, "Reward", false);
     GameAnalytics::AdsErrorMessage(UtilsMain::keyReward, "Reward", err.message, err.code);
+    EventController::AdsRewardLoaded.Emit();  // the request is over: reward buttons stop waiting
   });
   e.opening = OnMain<>([](AdMobController& c) {
     c.RequestRewardAd();
@@ -259,6 +262,7 @@ void AdMobController::CreateAndLoadRewardedAd() {
   rewardGG->Load(Request(true));
   requestingReward = true;
   GameAnalytics::AdsRequest(UtilsMain::keyReward, "Reward");
+  EventController::AdsRewardRequested.Emit();
 }
 
 void AdMobController::ShowRewardAd(std::function<void()> rewardCallback) {

@@ -8,7 +8,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
-#include "record/PrefManager.h"
+#include "record/EventController.h"
 #include "record/TimeUtils.h"
 #include "record/UtilsMain.h"
 #include "services/AdPacing.h"
@@ -197,6 +197,7 @@ void MaxController::Load(const Kind& k) {
   Sdk().Load(k.kind, *k.unitId);
   *k.request = true;
   GameAnalytics::AdsRequest(*k.unitId, k.adsType, k.unitParam);
+  if (k.kind == AdKind::Rewarded) EventController::AdsRewardRequested.Emit();
 }
 
 void MaxController::LoadInterstitial() { Load(Inter()); }
@@ -207,6 +208,7 @@ void MaxController::OnLoaded(const Kind& k) {
   *k.retry = 0;
   *k.request = false;
   GameAnalytics::LoadAds(*k.unitId, k.adsType, true, k.unitParam);
+  if (k.kind == AdKind::Rewarded) EventController::AdsRewardLoaded.Emit();
 }
 
 void MaxController::OnLoadFailed(const Kind& k, const MediationError& error) {
@@ -216,6 +218,7 @@ void MaxController::OnLoadFailed(const Kind& k, const MediationError& error) {
   Invoke(std::string("Retry") + k.adsType, RetryDelay(*k.retry), [this, load] { (this->*load)(); });
   GameAnalytics::LoadAds(*k.unitId, k.adsType, false, k.unitParam);
   GameAnalytics::AdsErrorMessage(*k.unitId, k.adsType, error.message, error.mediatedNetworkErrorCode);
+  if (k.kind == AdKind::Rewarded) EventController::AdsRewardLoaded.Emit();  // reward buttons stop waiting
 }
 
 // ---- Banner ----

@@ -57,8 +57,13 @@ TEST_P(BackEndTest, NoInterstitialBeforeTheFifthLevel) {
 }
 
 TEST_P(BackEndTest, RewardIsGrantedOnlyAfterTheAdWasWatched) {
+  int requested = 0, loaded = 0;
+  EventController::AdsRewardRequested.Connect([&] { ++requested; });
+  EventController::AdsRewardLoaded.Connect([&] { ++loaded; });
   CreateAdServices();
   StartBackEnd(GetParam());
+  EXPECT_EQ(requested, 1);
+  EXPECT_EQ(loaded, 1);
   AdManager* ads = AdManager::Instance();
   int rewards = 0;
   ASSERT_TRUE(ads->IsLoadReward());

@@ -72,7 +72,7 @@ HouseAdScreen* HouseAdScreen::Open(Engine& engine, LocalAdNetwork& network, AdKi
   Image* card = UiFactory::CreateImage(root, "Card", {860, 1100}, Color::Hex(0xf4c542), Image::ShapeKind::RoundedRect);
   card->SetCornerRadius(60);
   Node* c = card->GetNode();
-  UiFactory::CreateLabel(c, "Title", "KEEPBREAKER", 110, {800, 160}, Color::Hex(0x2a1a05))->SetBold(true);
+  UiFactory::CreateLabel(c, "Title", "KEEPBREAKER", 96, {800, 160}, Color::Hex(0x2a1a05))->SetBold(true);
   c->Find("Title")->GetComponent<RectTransform>()->SetAnchoredPosition({0, 380});
   Image* tower = UiFactory::CreateImage(c, "Tower", {220, 420}, Color::Hex(0x7a4b22), Image::ShapeKind::RoundedRect);
   tower->GetRectTransform()->SetAnchoredPosition({0, 40});
@@ -80,9 +80,9 @@ HouseAdScreen* HouseAdScreen::Open(Engine& engine, LocalAdNetwork& network, AdKi
       ->GetRectTransform()
       ->SetAnchoredPosition({0, 80});
   Label* headline = UiFactory::CreateLabel(c, "Headline", Headline(kind), 60, {780, 120}, Color::Hex(0x2a1a05));
-  headline->GetRectTransform()->SetAnchoredPosition({0, -270});
-  screen->_countdown = UiFactory::CreateLabel(c, "Countdown", "", 52, {780, 100}, Color::Hex(0x5a3a10));
-  screen->_countdown->GetRectTransform()->SetAnchoredPosition({0, -400});
+  headline->GetRectTransform()->SetAnchoredPosition({0, -250});
+  screen->_countdown = UiFactory::CreateLabel(c, "Countdown", "", 44, {780, 110}, Color::Hex(0x5a3a10));
+  screen->_countdown->GetRectTransform()->SetAnchoredPosition({0, -410});
   UiFactory::CreateLabel(root, "Badge", "Ad", 44, {120, 70}, Color::Hex(0xffffff, 0.8f))
       ->GetRectTransform()
       ->SetAnchoredPosition({-440, 860});

@@ -6,12 +6,19 @@
 #include <thread>
 
 #include "platform/ads/AdSdk.h"
+#include "platform/ads/HouseAdScreen.h"
 #include "platform/ads/LocalAdNetwork.h"
 #include "platform/ads/MediationSdk.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/json/Json.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Screen.h"
+#include "platform/render/SdlRenderer.h"
+#include "platform/render/ShapeRenderer.h"
+#include "platform/ui/Button.h"
 #include "support/TempDir.h"
 
 namespace kb {
@@ -121,6 +128,57 @@ TEST(AdNetworkConfig, FileThenEnvironmentWithBadValuesLogged) {
   EXPECT_TRUE(j.ApplyText(R"({"initFails": true, "errorMessage": "Timeout"})", "test"));
   EXPECT_TRUE(j.initFails);
   EXPECT_EQ(j.errorMessage, "Timeout");
+}
+
+// The house ad covers the game in front of everything and closes with its button.
+TEST(HouseAdScreen, CoversTheGameAndClosesWithItsButton) {
+  test::TempDir dir;
+  Paths::SetDataDir(dir.Path());
+  {
+    Engine engine;
+    auto& render = engine.System<RenderSystem>();
+    render.SetRenderer(SdlRenderer::CreateOffscreen());
+    ASSERT_NE(render.GetRenderer(), nullptr);
+    Node* camNode = engine.CreateNode("Main Camera");
+    camNode->SetTag("MainCamera");
+    camNode->AddComponent<Camera>()->SetBackgroundColor(Color::Hex(0x00ff00));
+    engine.CreateNode("game")->AddComponent<ShapeRenderer>()->AddRect({-20, -20, 40, 40}, Color::Hex(0xff0000));
+
+    LocalAdNetwork& net = engine.System<LocalAdNetwork>();
+    net.Config().latency = 0;
+    net.Config().rewardSeconds = 0.5;
+    auto ad = net.First().CreateRewarded("unit");
+    int rewards = 0, closes = 0;
+    ad->events.earnedReward = [&](const RewardItem&) { ++rewards; };
+    ad->events.closed = [&] { ++closes; };
+    ad->Load({});
+    Steps(engine, 1);
+    ad->Show();
+    Steps(engine, 1);
+    Node* close = engine.FindNode(HouseAdScreen::kCloseButtonName);
+    ASSERT_NE(close, nullptr);
+    EXPECT_NE(engine.FindObjectOfType<HouseAdScreen>()->CountdownText().find("Reward in 1 s"), std::string::npos);
+
+    engine.RequestScreenshot(dir.File("ad.png"));
+    Steps(engine, 1);
+    std::vector<uint32_t> px = render.GetRenderer()->ReadPixels();
+    auto at = [&](float x, float y) { return px[size_t(Screen::Height() - y) * size_t(Screen::Width()) + size_t(x)]; };
+    // Neither the red game nor the green background shows anywhere we look.
+    for (Vec2 p : {Vec2{30, 30}, Vec2{540, 960}, Vec2{1050, 100}, Vec2{100, 1800}}) {
+      uint32_t c = at(p.x, p.y);
+      EXPECT_NE(c, 0xff0000ffu);
+      EXPECT_NE(c, 0x00ff00ffu);
+    }
+
+    Steps(engine, 30);
+    EXPECT_EQ(rewards, 1);
+    close->GetComponent<Button>()->Press();
+    Steps(engine, 2);
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(net.IsShowingAd());
+    EXPECT_EQ(engine.FindNode(HouseAdScreen::kCloseButtonName), nullptr);
+  }
+  Paths::SetDataDir("");
 }
 
 }  // namespace
