@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/core/Log.h"
-#include "platform/storage/PreferenceStore.h"
+#include "platform/storage/Preferences.h"
 #include "record/Constants.h"
 #include "record/DateText.h"
 #include "record/EventController.h"
@@ -14,12 +14,6 @@ namespace kb {
 
 namespace {
 
-PreferenceStore* g_store = nullptr;
-
-void NoStore(const std::string& key) {
-  Log::WarnOnce("record-no-store", "Player record written with no store bound (first key \"" + key + "\"); dropped");
-}
-
 std::string DefaultSkinName(const std::shared_ptr<SkinResources>& skins) {
   if (!skins) return {};
   const SkinData* d = skins->SkinDefault();
@@ -28,37 +22,22 @@ std::string DefaultSkinName(const std::shared_ptr<SkinResources>& skins) {
 
 }  // namespace
 
-void Data::Bind(PreferenceStore* store) { g_store = store; }
-PreferenceStore* Data::Store() { return g_store; }
+void Data::Bind(PreferenceStore* store) { Preferences::Bind(store); }
+PreferenceStore* Data::Store() { return &Preferences::Store(); }
 
 void Data::Reset() {
-  g_store = nullptr;
   IdCheckUnlocked.clear();
   SkinGift.reset();
   AchievementId.clear();
   DailyQuestId.clear();
 }
 
-int Data::GetInt(const std::string& key, int defaultValue) { return g_store ? g_store->GetInt(key, defaultValue) : defaultValue; }
-
-void Data::SetInt(const std::string& key, int value) {
-  if (g_store)
-    g_store->SetInt(key, value);
-  else
-    NoStore(key);
-}
-
+int Data::GetInt(const std::string& key, int defaultValue) { return Preferences::Store().GetInt(key, defaultValue); }
+void Data::SetInt(const std::string& key, int value) { Preferences::Store().SetInt(key, value); }
 std::string Data::GetString(const std::string& key, const std::string& defaultValue) {
-  return g_store ? g_store->GetString(key, defaultValue) : defaultValue;
+  return Preferences::Store().GetString(key, defaultValue);
 }
-
-void Data::SetString(const std::string& key, const std::string& value) {
-  if (g_store)
-    g_store->SetString(key, value);
-  else
-    NoStore(key);
-}
-
+void Data::SetString(const std::string& key, const std::string& value) { Preferences::Store().SetString(key, value); }
 bool Data::GetBool(const std::string& key, bool defaultValue) { return GetInt(key, defaultValue ? 1 : 0) > 0; }
 void Data::SetBool(const std::string& key, bool value) { SetInt(key, value ? 1 : 0); }
 

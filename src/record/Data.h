@@ -17,11 +17,11 @@ class PreferenceStore;
 
 class Data {
  public:
-  // The store every access goes to (the game binds its store at boot; tests bind a fresh one).
-  // With none bound, reads give the defaults and writes are dropped with a log line.
+  // The record lives in the store bound through Preferences (boot opens it in the data folder;
+  // tests open one in a temporary folder). Bind is the same as Preferences::Bind.
   static void Bind(PreferenceStore* store);
   static PreferenceStore* Store();
-  // Unbinds the store and clears the class-level fields.
+  // Clears the class-level fields below (the store stays bound).
   static void Reset();
 
   static int GetInt(const std::string& key, int defaultValue = 0);

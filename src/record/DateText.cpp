@@ -43,8 +43,10 @@ std::optional<LocalClock::TimePoint> DateText::Parse(std::string_view text, std:
   year_month_day ymd{year{y} / month{static_cast<unsigned>(mo)} / day{static_cast<unsigned>(d)}};
   ok = ok && y >= 1 && ymd.ok() && h < 24 && mi < 60 && s < 60;
   if (!ok) {
-    Log::Warn("Stored date \"", text, "\"", what.empty() ? "" : " of ", what,
-              " is not in the form yyyy-MM-dd HH:mm:ss; it counts as not set");
+    // Once per value: badges and countdowns read these dates every second.
+    Log::WarnOnce(Log::Join("date:", what, ":", text),
+                  Log::Join("Stored date \"", text, "\"", what.empty() ? "" : " of ", what,
+                            " is not in the form yyyy-MM-dd HH:mm:ss; it counts as not set"));
     return std::nullopt;
   }
   return LocalClock::Make(y, static_cast<unsigned>(mo), static_cast<unsigned>(d), h, mi, s);

@@ -22,8 +22,8 @@ Json Items(std::string_view json) {
   Json root = Json::Parse(json, &error);
   Json items = root.Get("items");
   if (!root.IsObject() || !items.IsArray()) {
-    Log::Warn("Stored list is not {\"items\":[...]} (", error.empty() ? "no items array" : error,
-              "); reading it as empty");
+    Log::WarnOnce(Log::Join("list:", json), Log::Join("Stored list is not {\"items\":[...]} (",
+                                                      error.empty() ? "no items array" : error, "); reading it as empty"));
     return Json();
   }
   return items;

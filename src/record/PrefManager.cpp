@@ -14,13 +14,7 @@ std::string PrefManager::GetString(const std::string& key, const std::string& de
 void PrefManager::SetBool(const std::string& key, bool value) { Data::SetInt(key, value ? 1 : 0); }
 bool PrefManager::GetBool(const std::string& key, bool defaultValue) { return Data::GetInt(key, defaultValue ? 1 : 0) == 1; }
 
-bool PrefManager::HasKey(const std::string& key) {
-  PreferenceStore* store = Data::Store();
-  return store && store->HasKey(key);
-}
-
-void PrefManager::Clear() {
-  if (PreferenceStore* store = Data::Store()) store->DeleteAll();
-}
+bool PrefManager::HasKey(const std::string& key) { return Data::Store()->HasKey(key); }
+void PrefManager::Clear() { Data::Store()->DeleteAll(); }
 
 }  // namespace kb

@@ -39,6 +39,10 @@ void ResourcesController::Awake() {
   Hero = heroResources;
   Princess = princessResources;
   Config = config;
+  // Owned flags are keyed by Id alone, so a hero and a princess skin may not share one.
+  for (const auto& h : Hero->SkinDatas)
+    if (Princess->GetSkinDataById(h.Id))
+      Log::Error("Skin Id \"", h.Id, "\" is used by a hero and a princess skin; they share one owned flag");
   // The level loader reads the configuration through ConfigResources: one and the same asset.
   ConfigResources::SetInstance(config);
   Data::StampFirstStart();

@@ -45,7 +45,8 @@ double TimeUtils::GetDouble(const std::string& key, double defaultValue) {
   const std::string text = Data::GetString(key, DoubleToString(defaultValue));
   if (text.empty()) return 0;
   if (auto v = Parse(text)) return *v;
-  Log::Warn("Stored time \"", text, "\" of ", key, " is not a number; reading ", defaultValue);
+  Log::WarnOnce(Log::Join("time:", key, ":", text),
+                Log::Join("Stored time \"", text, "\" of ", key, " is not a number; reading ", defaultValue));
   return defaultValue;
 }
 

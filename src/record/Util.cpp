@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/core/Node.h"
+#include "platform/device/NetworkReachability.h"
 #include "record/Constants.h"
 #include "record/Data.h"
 #include "record/DateText.h"
@@ -45,6 +46,8 @@ std::string Util::FormatTime(TimeSpan span) {
   if (days >= 1) return std::to_string(days) + "d " + std::to_string(h) + "h";
   return HoursMinutesSeconds(h, m, s);
 }
+
+bool Util::NotInternet() { return !NetworkReachability::IsReachable(); }
 
 StateClaimDailyEvent Util::GetStateItemDaily(int day, int currentDay) {
   if (currentDay < day) return StateClaimDailyEvent::WAITING_CLAIM;

@@ -45,6 +45,9 @@ class Util {
   // "1d 5h" from one whole day on, else "05:03:07". A span already past shows 00:00:00.
   static std::string FormatTime(TimeSpan span);
 
+  // True when the platform reports the network out of reach.
+  static bool NotInternet();
+
   // The state of the event week's item `day` while the week stands at `currentDay`.
   static StateClaimDailyEvent GetStateItemDaily(int day, int currentDay);
 };
