@@ -42,7 +42,6 @@ class ServicesFixture : public ::testing::Test {
   void SetUp() override {
     Paths::SetDataDir(dir.Path());
     Preferences::Open(dir.Path());
-    Data::Bind(&Preferences::Store());
     WallClock::SetFixed(std::chrono::system_clock::time_point(std::chrono::seconds(1'800'000'000)));
     UtilsMain::Reset();
     UtilsMain::keyBanner = "admob-banner";
