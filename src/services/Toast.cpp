@@ -72,7 +72,7 @@ void Toast::Show(const std::string& msg, float time) {
 
 void Toast::Awake() {
   instance.Reset(this);
-  SetEnabled(false);
+  SetChildrenEnabled(false);
 }
 
 void Toast::OnDestroy() {
@@ -93,7 +93,7 @@ void Toast::ShowOldestToast() {
 
 void Toast::Show(const AToast& aToast) {
   SetMessage(aToast.msg);
-  SetEnabled(true);
+  SetChildrenEnabled(true);
   _showFlag = true;
   Timer::Schedule(this, aToast.time, [this] { Hide(); });
   isShowing = true;
@@ -118,12 +118,12 @@ void Toast::Hide() {
 }
 
 void Toast::CompleteHiding() {
-  SetEnabled(false);
+  SetChildrenEnabled(false);
   isShowing = false;
   ShowOldestToast();
 }
 
-void Toast::SetEnabled(bool enabled) {
+void Toast::SetChildrenEnabled(bool enabled) {
   Node* node = GetNode();
   for (size_t i = 0; i < node->ChildCount(); ++i) node->Child(i)->SetActive(enabled);
 }

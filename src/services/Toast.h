@@ -47,7 +47,7 @@ class Toast : public Component {
   void Hide();
   void CompleteHiding();
   // Activates or deactivates every direct child (the toast's own component stays enabled).
-  void SetEnabled(bool enabled);
+  void SetChildrenEnabled(bool enabled);
 
   bool isShowing = false;
   std::deque<AToast> queue;
