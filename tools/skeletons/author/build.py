@@ -7,8 +7,12 @@ OUT = os.path.join(HERE, "..", "..", "..", "assets", "skeletons")
 sys.path.insert(0, HERE)
 
 import hero  # noqa: E402
+import foes  # noqa: E402
+import beasts  # noqa: E402
 
 BUILDERS = {"hero": hero.build}
+BUILDERS.update(foes.BUILDERS)
+BUILDERS.update(beasts.BUILDERS)
 
 
 def main(names):
