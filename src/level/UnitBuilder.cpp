@@ -85,6 +85,7 @@ IUnit* UnitBuilder::Create(Node* parent, const LevelUnit& data, const UnitFactor
   viewRect->SetAnchors({0, 0}, {1, 1});
   viewRect->SetSizeDelta({0, 0});
   viewRect->SetPivot({0, 0});
+  viewRect->SetAnchoredPosition({0, 0});
   auto* figure = view->AddComponent<UnitFigure>();
   figure->className = data.className;
   figure->flip = !hero && data.type != EUnitType::Item && data.type != EUnitType::Gem;
