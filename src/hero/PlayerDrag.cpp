@@ -143,7 +143,7 @@ void Player::MoveToSlot(RoomTower* parentRoom) {
 
   // The entry point's own parent is the space his position is given in.
   Node* spawn = parentRoom->spawnPoint ? parentRoom->spawnPoint->GetNode() : nullptr;
-  Node* parent = spawn && spawn->Parent() ? spawn->Parent() : (parentRoom->Content() ? parentRoom->Content() : parentRoom->GetNode());
+  Node* parent = spawn && spawn->Parent() ? spawn->Parent() : parentRoom->GetNode();
   GetNode()->SetParent(parent, false);
   GetNode()->SetLocalPosition(spawn ? spawn->LocalPosition() : Vec2{});
   UpdateDefault();

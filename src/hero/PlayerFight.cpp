@@ -2,6 +2,8 @@
 // deals with it. He wins a fight only with strictly more power and then takes the loser's power.
 #include <cmath>
 
+#include "enemies/DressedBoss.h"
+#include "enemies/EnemyMelee.h"
 #include "hero/Item.h"
 #include "hero/ItemTeleport.h"
 #include "hero/Player.h"
@@ -253,6 +255,31 @@ void Player::PlayDead() {
   PlayAnim(name, false);
   IsDie3 = name == "Die3";
   IsDie = true;
+}
+
+// What killed him decides how he falls. A death the table does not name falls back to "Die".
+std::string Player::DeathAnimation() const {
+  if (const Item* item = _itemTarget.Get()) {
+    if (item->EquipType == ItemType::Trap) return "die_thorn";
+    if (item->EquipType == ItemType::Poision) return "die_poision";
+    return "Die";
+  }
+  const Unit* target = _target.Get();
+  if (const auto* boss = dynamic_cast<const DressedBoss*>(target)) {
+    switch (boss->nameBoss) {
+      case NameBoss::Mommy: return "die_mommy";
+      case NameBoss::Huggy: return "die_huggy";
+      case NameBoss::Blue: return "die_blue";
+      case NameBoss::AmongUs: return "die_amongus";
+    }
+  }
+  if (const auto* melee = dynamic_cast<const EnemyMelee*>(target)) {
+    if (melee->IsAttackBlade || melee->IsAttackSword) return "die_kiem";
+    if (melee->IsAttackHand) return "die_hand";
+    if (melee->IsAttackLeg) return "die_leg";
+    return "die_hand";
+  }
+  return "Die";
 }
 
 }  // namespace kb
