@@ -7,6 +7,7 @@ namespace kb {
 
 class Label;
 class ParticleSystem;
+class SkeletonRenderer;
 
 class ItemTrap : public Item {
  public:

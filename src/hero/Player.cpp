@@ -5,9 +5,13 @@
 #include "hero/PlayerHost.h"
 #include "hero/SkeletonAttackHandle.h"
 #include "level/LevelData.h"
+#include "level/LevelLayers.h"
 #include "level/LevelMap.h"
+#include "level/HomeTower.h"
 #include "level/RoomTower.h"
+#include "level/VisitTower.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Layers.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/fx/ParticlePresets.h"
@@ -17,7 +21,9 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/skeleton/SkeletonGraphic.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 #include "record/Data.h"
 #include "record/ResourcesController.h"
 #include "ui/SoundController.h"
@@ -50,6 +56,37 @@ std::shared_ptr<const SkeletonData> Player::SkeletonDataAsset() const {
 
 LevelMap* Player::Map() const { return GetNode()->GetComponentInParent<LevelMap>(); }
 
+Tower* Player::VisitTowerNow() const {
+  LevelMap* map = Map();
+  return map ? map->visitTower() : nullptr;
+}
+
+Tower* Player::VisitTowerAt(int index) const {
+  LevelMap* map = Map();
+  if (!map || index < 0 || static_cast<size_t>(index) >= map->visitTowers.size()) return nullptr;
+  return map->visitTowers[static_cast<size_t>(index)];
+}
+
+int Player::VisitTowerIndex() const {
+  LevelMap* map = Map();
+  return map ? map->indexVisitTower : 0;
+}
+
+Tower* Player::Home() const {
+  LevelMap* map = Map();
+  return map ? map->homeTower.Get() : nullptr;
+}
+
+ELevelCondition Player::Condition() const {
+  LevelMap* map = Map();
+  return map ? map->condition : ELevelCondition::KillAll;
+}
+
+bool Player::HasNewVisitTower() const {
+  LevelMap* map = Map();
+  return map && map->hasNewVisitTower();
+}
+
 PlayerHost* Player::Host() const { return PlayerHost::Find(GetEngine()); }
 
 void Player::After(float seconds, std::function<void()> fn) {
@@ -58,8 +95,18 @@ void Player::After(float seconds, std::function<void()> fn) {
 
 void Player::KillSequence() { Tweens::Kill(GetEngine(), kSequenceId); }
 
+namespace {
+// The level map says whether its boss is met in the tap fight, once it carries that.
+template <class M>
+bool MapSaysTapFight(const M& map) {
+  if constexpr (requires { map.bossTapFight; }) return map.bossTapFight;
+  else return false;
+}
+}  // namespace
+
 void Player::StartUnit() {
   BuildMissingParts();
+  if (LevelMap* map = Map(); map && MapSaysTapFight(*map)) isTapFightLevel = true;
   if (PlayerDragTranslate* drag = dragTranslate.Get()) {
     drag->valiateAction = [this] { ValidateChooseRoom(); };
     if (selectableByFinger) drag->Use.SetRequiredSelectable(selectableByFinger.Get());
@@ -85,36 +132,57 @@ void Player::OnDestroy() {
   _eventHandle = 0;
 }
 
-// The hero asset gives him his parts; a hero built from the level file alone gets standard ones.
+// The level builder lays the hero out as every unit (children "View", "Body", "Power"); the parts
+// it does not make are made here: his skeleton, the search area, the effects, the key.
 void Player::BuildMissingParts() {
   Node* node = GetNode();
-  if (!skeleton) skeleton.Reset(node->GetComponent<SkeletonRenderer>());
+  Node* view = node->Find("View");
+  if (!view) view = node->CreateChild("View");
+  if (!skeleton) skeleton.Reset(node->GetComponentInChildren<SkeletonRenderer>(true));
   if (!skeleton) {
-    auto* graphic = node->AddComponent<SkeletonGraphic>();
+    Vec2 size = UnitSize();
+    Node* holder = view->CreateChild("Skeleton");
+    holder->SetLocalPosition({size.x / 2, 0});
+    auto* graphic = holder->AddComponent<SkeletonGraphic>();
     graphic->SetSkeletonData("hero");
     skeleton.Reset(graphic);
+    // The placeholder figure keeps taking the touches but is no longer seen.
+    if (auto* figure = view->GetComponent<Graphic>()) figure->SetColor(figure->Color().WithAlpha(0));
   }
-  if (!attackHandle) attackHandle.Reset(node->GetComponent<SkeletonAttackHandle>());
-  if (!attackHandle) attackHandle.Reset(node->AddComponent<SkeletonAttackHandle>());
+  if (!attackHandle) {
+    Node* at = skeleton->GetNode();
+    auto* relay = at->GetComponent<SkeletonAttackHandle>();
+    attackHandle.Reset(relay ? relay : at->AddComponent<SkeletonAttackHandle>());
+  }
   if (!rigid2D) rigid2D.Reset(node->GetComponent<Rigidbody2D>());
   if (!rigid2D) {
     auto* body = node->AddComponent<Rigidbody2D>();
     body->SetFreezeRotation(true);
     rigid2D.Reset(body);
   }
-  // Sizes in the room's interface pixels; the hero's pivot is his bottom-left corner.
-  auto box = [&](const char* name, Vec2 center, Vec2 size, bool trigger) {
-    Node* child = node->Find(name);
-    if (!child) child = node->CreateChild(name);
-    auto* c = child->AddComponent<BoxCollider2D>();
-    c->SetOffset(center);
-    c->SetSize(size);
-    c->SetIsTrigger(trigger);
-    return c;
-  };
-  if (!coll2D) coll2D.Reset(box("Body", {50, 90}, {80, 170}, true));
-  if (!groundCollider) groundCollider.Reset(box("Feet", {50, 5}, {60, 10}, false));
-  if (!searchTargetCollider) searchTargetCollider.Reset(box("SearchArea", {50, 90}, {760, 150}, true));
+  if (!coll2D)
+    if (Node* body = node->Find("Body")) coll2D.Reset(body->GetComponent<Collider2D>());
+  if (!coll2D) {
+    Vec2 size = UnitSize();
+    Node* body = node->CreateChild("Body");
+    body->SetLocalPosition(size * 0.5f);
+    auto* box = body->AddComponent<BoxCollider2D>();
+    box->SetSize({size.x * 0.7f, size.y * 0.9f});
+    coll2D.Reset(box);
+  }
+  if (!searchTargetCollider) {
+    Node* area = node->CreateChild("SearchArea");
+    area->SetLayer(node->Layer());
+    auto* box = area->AddComponent<BoxCollider2D>();
+    box->SetIsTrigger(true);
+    Vec2 size = UnitSize();
+    box->SetOffset(size * 0.5f);
+    box->SetSize(size);
+    searchTargetCollider.Reset(box);
+  }
+  if (searchTargetMark == Layers::kAll) searchTargetMark = LevelLayers::SearchMask();
+  if (!txtDamage)
+    if (Node* power = node->Find("Power")) txtDamage.Reset(power->GetComponent<Label>());
   if (!selectableByFinger) selectableByFinger.Reset(node->GetComponent<FingerSelectable>());
   if (!selectableByFinger) selectableByFinger.Reset(node->AddComponent<FingerSelectable>());
   if (!dragTranslate) dragTranslate.Reset(node->GetComponent<PlayerDragTranslate>());
@@ -123,6 +191,7 @@ void Player::BuildMissingParts() {
   auto effect = [&](Ref<ParticleSystem>& field, const char* name, ParticleSettings settings) {
     if (field) return;
     Node* child = node->CreateChild(name);
+    child->SetLocalPosition(UnitSize() * 0.5f);
     auto* p = child->AddComponent<ParticleSystem>();
     p->SetSettings(settings);
     field.Reset(p);
@@ -140,10 +209,41 @@ void Player::BuildMissingParts() {
   effect(effectFadeOut, "effectFadeOut", ParticlePresets::Smoke());
   if (!keyObject) {
     Node* key = node->Find("Key");
-    if (!key) key = node->CreateChild("Key");
+    if (!key) {
+      key = node->CreateChild("Key");
+      key->SetLocalPosition({UnitSize().x * 0.8f, UnitSize().y * 0.5f});
+      auto* rect = key->AddComponent<RectTransform>();
+      rect->SetSizeDelta({40, 20});
+      auto* look = key->AddComponent<Image>();
+      look->SetShape(Image::ShapeKind::RoundedRect);
+      look->SetCornerRadius(6);
+      look->SetColor(Color::Hex(0xffd23f));
+      look->SetRaycastTarget(false);
+    }
     key->SetActive(false);
     keyObject.Reset(key);
   }
+}
+
+Vec2 Player::UnitSize() const {
+  if (auto* rect = GetNode()->GetComponent<RectTransform>()) return rect->Size();
+  return {100, 150};
+}
+
+// His search covers the room he stands in and nothing else (a neighbour tower is close by).
+void Player::FitSearchArea() {
+  if (isFightBoss) return;
+  auto* area = dynamic_cast<BoxCollider2D*>(searchTargetCollider.Get());
+  RoomTower* room = GetNode()->Parent() ? GetNode()->Parent()->GetComponentInParent<RoomTower>() : nullptr;
+  auto* rect = room ? room->GetNode()->GetComponent<RectTransform>() : nullptr;
+  if (!area || !rect) return;
+  Vec2 corners[4];
+  rect->WorldCorners(corners);
+  Affine toLocal = area->GetNode()->WorldToLocal();
+  Vec2 a = toLocal.Apply(corners[0]), b = toLocal.Apply(corners[2]);
+  Vec2 lo{std::min(a.x, b.x), std::min(a.y, b.y)}, hi{std::max(a.x, b.x), std::max(a.y, b.y)};
+  area->SetOffset((lo + hi) * 0.5f);
+  area->SetSize(hi - lo);
 }
 
 void Player::SetColliders(bool on) {

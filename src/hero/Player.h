@@ -156,7 +156,7 @@ class Player : public Unit, public IAnim, public PointerHandler, public PhysicsL
   float countdownAttack = 1.25f;
   float moveSpeed = 1.5f;
   ETurn turn = ETurn::None;
-  std::string skinHammer = "Hammer", skinKnuckle = "Knuckle", skinHand = "Hand";
+  std::string skinHammer = "hammer", skinKnuckle = "knuckle", skinHand = "hand";
   ItemType EquipType = ItemType::None;
 
   Ref<ParticleSystem> effectIncreaseDamge, effectBlood, effectBlood2, effectBlood3, effectBloodSaw, effectHitWall,
@@ -201,6 +201,8 @@ class Player : public Unit, public IAnim, public PointerHandler, public PhysicsL
   // A one-shot timer on the hero's timeline.
   void After(float seconds, std::function<void()> fn);
   void BuildMissingParts();
+  Vec2 UnitSize() const;
+  void FitSearchArea();
   Vec2 PointerScreenPosition() const;
   bool IsDragAllowed() const;
   void ApplySkins();

@@ -7,6 +7,7 @@
 #include "level/RoomTower.h"
 #include "level/Tower.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/fx/ParticleSystem.h"
 #include "platform/input/FingerSelectable.h"

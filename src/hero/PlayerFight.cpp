@@ -38,6 +38,7 @@ bool Player::IsWinCondition(ELevelCondition condition) {
 
 void Player::SearchingTarget() {
   if (turn != ETurn::Searching) return;
+  FitSearchArea();
   Collider2D* area = searchTargetCollider.Get();
   _cachedSearchCollider = area ? area->OverlapCollider(searchTargetMark, true) : std::vector<Collider2D*>{};
   std::erase_if(_cachedSearchCollider, [this](Collider2D* c) {

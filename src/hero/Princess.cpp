@@ -67,3 +67,8 @@ void Princess::PlayWin(bool) {
 }
 
 }  // namespace kb
+
+namespace kb {
+void Princess::SetLockObj(Image* image) { lockObj.Reset(image); }
+void Princess::SetLockObj2(Image* image) { lockObj2.Reset(image); }
+}  // namespace kb

@@ -31,10 +31,11 @@ class Princess : public Unit, public IAnim {
   void PlayOpenCage();
 
   Image* LockObj() const { return lockObj.Get(); }
-  void SetLockObj(Image* image) { lockObj.Reset(image); }
+  void SetLockObj(Image* image);
   Image* LockObj2() const { return lockObj2.Get(); }
-  void SetLockObj2(Image* image) { lockObj2.Reset(image); }
+  void SetLockObj2(Image* image);
   bool IsLocked() const { return static_cast<bool>(lockObj); }
+  bool HasLockImage() const override { return IsLocked(); }
 
   Ref<SkeletonRenderer> skeleton;
   Ref<Rigidbody2D> rigid2D;
