@@ -35,7 +35,7 @@ void Princess::StartUnit() {
   if (!skeleton) skeleton.Reset(node->GetComponent<SkeletonRenderer>());
   if (!skeleton) {
     auto* graphic = node->AddComponent<SkeletonGraphic>();
-    graphic->SetSkeletonData("Princess");
+    graphic->SetSkeletonData("princess");
     skeleton.Reset(graphic);
   }
   if (!helpIcon) {
