@@ -211,3 +211,31 @@ TEST_F(ItemsTest, ACagedPrincessNeedsTheKey) {
 
 }  // namespace
 }  // namespace kb::test
+
+namespace kb::test {
+namespace {
+
+class AppearanceTest : public HeroTest {};
+
+TEST_F(AppearanceTest, WeaponsReplaceTheAttachmentsTheKeyStaysWithoutALock) {
+  const char* oneEnemy = R"([{"rooms": [{"units": [{"class": "EnemyWolf", "damage": 3}]}]}])";
+  Player* p = Build(LevelFixture::Level(oneEnemy, 10, "KillAll", "", R"(, "hasKey": true)"));
+  f.StepSeconds(1.1f);  // bare hands one second after the start
+  EXPECT_EQ(p->SwordNames(), (std::vector<std::string>{"Key", "hand"}));
+  p->ChangeSword("sword");
+  EXPECT_EQ(p->SwordNames(), (std::vector<std::string>{"Key", "sword"}));
+  p->ChangeSword("");
+  EXPECT_EQ(p->SwordNames(), (std::vector<std::string>{"Key", "sword"}));
+  p->DontUseSwordAnymore();
+  EXPECT_TRUE(p->SwordNames().empty());
+  p->ChangeSword("Key");
+  EXPECT_EQ(p->SwordNames(), (std::vector<std::string>{"Key"}));
+
+  p = Build(LevelFixture::Level(R"([{"rooms": [{"units": [{"class": "ItemLock"}, {"class": "EnemyWolf", "damage": 3}]}]}])",
+                                10, "KillAll", "", R"(, "hasKey": true)"));
+  p->ChangeSword("sword");
+  EXPECT_EQ(p->SwordNames(), (std::vector<std::string>{"sword"}));
+}
+
+}  // namespace
+}  // namespace kb::test
