@@ -156,7 +156,7 @@ class Player : public Unit, public IAnim, public PointerHandler, public PhysicsL
   float countdownAttack = 1.25f;
   float moveSpeed = 1.5f;
   ETurn turn = ETurn::None;
-  std::string skinHammer = "hammer", skinKnuckle = "knuckle", skinHand = "hand";
+  std::string skinHammer = "Hammer", skinKnuckle = "Knuckle", skinHand = "Hand";
   ItemType EquipType = ItemType::None;
 
   Ref<ParticleSystem> effectIncreaseDamge, effectBlood, effectBlood2, effectBlood3, effectBloodSaw, effectHitWall,

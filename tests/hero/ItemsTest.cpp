@@ -221,7 +221,7 @@ TEST_F(AppearanceTest, WeaponsReplaceTheAttachmentsTheKeyStaysWithoutALock) {
   const char* oneEnemy = R"([{"rooms": [{"units": [{"class": "EnemyWolf", "damage": 3}]}]}])";
   Player* p = Build(LevelFixture::Level(oneEnemy, 10, "KillAll", "", R"(, "hasKey": true)"));
   f.StepSeconds(1.1f);  // bare hands one second after the start
-  EXPECT_EQ(p->SwordNames(), (std::vector<std::string>{"Key", "hand"}));
+  EXPECT_EQ(p->SwordNames(), (std::vector<std::string>{"Key", "Hand"}));
   p->ChangeSword("sword");
   EXPECT_EQ(p->SwordNames(), (std::vector<std::string>{"Key", "sword"}));
   p->ChangeSword("");
