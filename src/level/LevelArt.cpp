@@ -152,7 +152,7 @@ void SkyArt(Pen& pen, const Rect& r) {
   // Clouds and rolling hills, spread along the whole level.
   for (int i = 0; r.x + i * 520 < r.x + r.w; ++i) {
     float x = r.x + i * 520 + 180 * Noise(i, 7);
-    float y = r.y + r.h * (0.62f + 0.25f * Noise(i, 3));
+    float y = r.y + r.h * (0.45f + 0.14f * Noise(i, 3));
     Color cloud = Color(1, 1, 1, 0.85f);
     pen.Ellipse({x, y}, {90, 38}, cloud);
     pen.Ellipse({x + 60, y + 18}, {70, 40}, cloud);
@@ -160,11 +160,11 @@ void SkyArt(Pen& pen, const Rect& r) {
   }
   for (int i = 0; r.x + i * 700 < r.x + r.w + 700; ++i) {
     float x = r.x + i * 700 + 200 * Noise(i, 11);
-    pen.Ellipse({x, r.y + r.h * 0.2f}, {520, 260 + 90 * Noise(i, 5)}, Color::Hex(0x9bd48a));
+    pen.Ellipse({x, r.y + 300}, {520, 330 + 90 * Noise(i, 5)}, Color::Hex(0x9bd48a));
   }
   for (int i = 0; r.x + i * 560 < r.x + r.w + 560; ++i) {
     float x = r.x + i * 560 + 260 + 150 * Noise(i, 13);
-    pen.Ellipse({x, r.y + r.h * 0.16f}, {420, 180 + 60 * Noise(i, 17)}, Color::Hex(0x7cc46d));
+    pen.Ellipse({x, r.y + 300}, {420, 230 + 60 * Noise(i, 17)}, Color::Hex(0x7cc46d));
   }
 }
 

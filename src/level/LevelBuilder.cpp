@@ -40,6 +40,7 @@ RectTransform* Stretch(Node* n, float margin) {
   auto* r = n->AddComponent<RectTransform>();
   r->SetAnchors({0, 0}, {1, 1});
   r->SetSizeDelta({2 * margin, 2 * margin});
+  r->SetAnchoredPosition({0, 0});
   return r;
 }
 

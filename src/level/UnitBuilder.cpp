@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 
 #include "level/GenericItem.h"
 #include "level/LevelLayers.h"
@@ -9,7 +10,10 @@
 #include "level/UnitFactory.h"
 #include "level/UnitFigure.h"
 #include "platform/core/Node.h"
+#include "platform/core/Paths.h"
 #include "platform/physics/BoxCollider2D.h"
+#include "platform/skeleton/SkeletonGraphic.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 
@@ -35,8 +39,8 @@ bool IsBossClass(const LevelUnit& d) { return d.type == EUnitType::Boss; }
 
 Vec2 UnitBuilder::SizeOf(const LevelUnit& d) {
   switch (d.type) {
-    case EUnitType::Hero: return {100, 150};
-    case EUnitType::Princess: return {96, 150};
+    case EUnitType::Hero: return {100, 165};
+    case EUnitType::Princess: return {96, 160};
     case EUnitType::Boss: return {230, 320};
     case EUnitType::Gem: return {86, 70};
     case EUnitType::Item:
@@ -44,15 +48,27 @@ Vec2 UnitBuilder::SizeOf(const LevelUnit& d) {
       if (d.className == "ItemTeleport") return {90, 130};
       if (d.className == "ItemTrap") return {100, 60};
       return {80, 90};
-    default: return {112, 150};
+    default: return {112, 165};
   }
 }
 
 std::string UnitBuilder::ItemLabelText(const LevelUnit& d) {
-  if (d.className == "ItemMultiOrDivi") return std::string(d.multi ? "x" : "\xC3\xB7") + FactorText(d.factor);
-  if (d.className == "ItemEquip") return "+" + Unit::FormatThousands(d.damage);
-  if (d.className == "ItemTrap") return "-" + Unit::FormatThousands(d.damage);
-  return {};
+  // Appended piecewise: GCC 12 warns falsely (-Wrestrict) on "x" + std::string in release builds.
+  std::string text;
+  if (d.className == "ItemMultiOrDivi") {
+    text.append(d.multi ? "x" : "\xC3\xB7");
+    text.append(FactorText(d.factor));
+  } else if (d.className == "ItemEquip" || d.className == "ItemTrap") {
+    text.append(d.className == "ItemEquip" ? "+" : "-");
+    text.append(Unit::FormatThousands(d.damage));
+  }
+  return text;
+}
+
+std::string UnitBuilder::SkeletonName(const LevelUnit& d) {
+  if (d.type == EUnitType::Hero) return "hero";
+  if (d.type == EUnitType::Princess) return "princess";
+  return d.className;
 }
 
 float UnitBuilder::ThingX(int index, int count, float width) {
@@ -85,11 +101,28 @@ IUnit* UnitBuilder::Create(Node* parent, const LevelUnit& data, const UnitFactor
   viewRect->SetAnchors({0, 0}, {1, 1});
   viewRect->SetSizeDelta({0, 0});
   viewRect->SetPivot({0, 0});
-  auto* figure = view->AddComponent<UnitFigure>();
-  figure->className = data.className;
-  figure->flip = !hero && data.type != EUnitType::Item && data.type != EUnitType::Gem;
-  // The hero is picked up by a finger: his look takes touches.
-  figure->SetRaycastTarget(hero);
+  viewRect->SetAnchoredPosition({0, 0});
+  bool facesLeft = !hero && data.type != EUnitType::Item && data.type != EUnitType::Gem;
+  std::string skeleton = SkeletonName(data);
+  std::error_code ec;
+  if (std::filesystem::exists(Paths::Asset("skeletons/" + skeleton + ".json"), ec)) {
+    // Feet at the bottom centre. Skeletons come facing the way they meet the hero.
+    Node* skel = view->CreateChild("Skeleton");
+    skel->SetLocalPosition({size.x / 2, 0});
+    // Bosses tower over everyone else: their skeletons are drawn up to their larger rectangle.
+    if (data.type == EUnitType::Boss) skel->SetLocalScale({kBossLookScale, kBossLookScale});
+    auto* graphic = skel->AddComponent<SkeletonGraphic>();
+    if (graphic->SetSkeletonData(skeleton)) graphic->Player().SetAnimation(0, "Idle", true);
+  } else {
+    auto* figure = view->AddComponent<UnitFigure>();
+    figure->className = data.className;
+    figure->flip = facesLeft;
+  }
+  if (hero) {
+    // The hero is picked up by a finger: his whole rectangle takes touches.
+    auto* grip = view->AddComponent<Image>();
+    grip->SetColor(Color(1, 1, 1, 0));
+  }
 
   if (data.className != "ItemLock") {
     Node* body = node->CreateChild("Body");
@@ -108,7 +141,7 @@ IUnit* UnitBuilder::Create(Node* parent, const LevelUnit& data, const UnitFactor
     pr->SetAnchors({0.5f, 1}, {0.5f, 1});
     pr->SetPivot({0.5f, 0});
     pr->SetSizeDelta({IsBossClass(data) ? 260.0f : 200.0f, 60});
-    pr->SetAnchoredPosition({0, 8});
+    pr->SetAnchoredPosition({0, IsBossClass(data) ? 36.0f : 8.0f});
     label = power->AddComponent<Label>();
     label->SetFontSize(IsBossClass(data) ? kLabelFontSize * 1.3f : kLabelFontSize);
     label->SetBold(true);

@@ -3,7 +3,9 @@
 //
 //   <className>   RectTransform (anchors bottom centre, pivot bottom left), tag and layer by kind,
 //                 the kind's component from the UnitFactory
-//     View        the look (a placeholder figure until the kind brings its skeleton)
+//     View        the look: child "Skeleton" with a SkeletonGraphic playing "Idle" when the kind has
+//                 a skeleton file (assets/skeletons/NAME.json, see SkeletonName), else a
+//                 placeholder figure
 //     Body        BoxCollider2D on the kind's layer (a trigger except for the hero; none for ItemLock)
 //     Power       Label with the power (units: their txtDamage) or the item's sign ("x2", "+5")
 //
@@ -28,10 +30,13 @@ class UnitBuilder {
   static Vec2 SizeOf(const LevelUnit& data);
   // What an item's label says ("x2", "÷1.5", "+5", "-3"); empty for items without a number.
   static std::string ItemLabelText(const LevelUnit& data);
+  // The skeleton file a kind is drawn with ("hero", "princess", else the class name).
+  static std::string SkeletonName(const LevelUnit& data);
   // Left edges of `count` things in a room, in listed order, right of the hero's spawn point.
   static float ThingX(int index, int count, float width);
 
   static constexpr float kLabelFontSize = 44;
+  static constexpr float kBossLookScale = 1.4f;
 };
 
 }  // namespace kb

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "level/LevelFormat.h"
 #include "platform/ui/RectTransform.h"
 
 namespace kb {
@@ -42,6 +43,12 @@ Look MonsterLook(std::string_view name) {
       {"EnemyKappa", {Color::Hex(0x3c8d5a), Color::Hex(0x7ed39a), Color::Hex(0x8d6e4a)}},
       {"EnemyPoliceStick", {Color::Hex(0x2c4a8c), Color::Hex(0xf1c27d), Color::Hex(0xffd54a)}},
       {"EnemyBossChild", {Color::Hex(0xd0457a), Color::Hex(0xf48fb1), Color::Hex(0x3a1f2d)}},
+      {"EnemyBoss", {Color::Hex(0x5e2b97), Color::Hex(0x9c6ade), Color::Hex(0xffd54a)}},
+      {"EnemyDragonHead", {Color::Hex(0x1e7d4f), Color::Hex(0x45b07a), Color::Hex(0xffd54a)}},
+      {"EnemyIceDragon", {Color::Hex(0x4f8fd6), Color::Hex(0xa6d4fa), Color::Hex(0xffffff)}},
+      {"EnemyPoisonSnake", {Color::Hex(0x5f9e2f), Color::Hex(0xa5d65a), Color::Hex(0x7b1fa2)}},
+      {"EnemyUmibozu", {Color::Hex(0x283d5c), Color::Hex(0x4b6a94), Color::Hex(0xe0f7fa)}},
+      {"EnemyWendigo", {Color::Hex(0x5d4a3a), Color::Hex(0xd7ccc8), Color::Hex(0xff1744)}},
   };
   for (const Entry& e : kLooks)
     if (e.key == name) return e.look;
@@ -165,6 +172,10 @@ void Monster(Pen& f, std::string_view name, bool big) {
   f.Round(-0.1f, 0.6f, 0.06f, 0.64f, 0.02f, Color::Hex(0x3a1010));
   f.Poly({{-0.07f, 0.64f}, {-0.04f, 0.64f}, {-0.055f, 0.61f}}, Color::White());
   f.Poly({{0.0f, 0.64f}, {0.03f, 0.64f}, {0.015f, 0.61f}}, Color::White());
+  if (big) {
+    f.Poly({{-0.16f, 0.86f}, {-0.1f, 0.98f}, {-0.04f, 0.9f}, {0.0f, 1.0f}, {0.04f, 0.9f}, {0.1f, 0.98f}, {0.16f, 0.86f}},
+           Color::Hex(0xffd54a));
+  }
   if (name == "EnemyMelee" || name == "EnemyPoliceStick") {
     f.Line(-0.3f, 0.35f, -0.5f, 0.7f, 0.04f, l.accent);  // weapon raised towards the hero
   }
@@ -197,7 +208,6 @@ void Item(Pen& f, std::string_view name) {
     f.Ellipse(0.0f, 0.45f, 0.16f, 0.18f, Color::Hex(0xede7f6));
   } else if (name == "ItemLock") {
     f.Ellipse(0.0f, 0.62f, 0.26f, 0.2f, Color::Hex(0x9e9e9e));
-    f.Ellipse(0.0f, 0.62f, 0.15f, 0.12f, Color(0, 0, 0, 0));
     f.Round(-0.34f, 0.05f, 0.34f, 0.55f, 0.06f, Color::Hex(0xffc107));
     f.Circle(0.0f, 0.3f, 0.06f, Color::Hex(0x5d4037));
   } else if (name == "GemHandles") {
@@ -226,7 +236,7 @@ void UnitFigure::Draw(Painter& painter) {
   if (name == "Player") Hero(f);
   else if (name == "Princess") Princess(f);
   else if (name.substr(0, 4) == "Item" || name == "GemHandles") Item(f, name);
-  else Monster(f, name, name.substr(0, 9) == "EnemyBoss" && name != "EnemyBossChild");
+  else Monster(f, name, name == "EnemyBoss" || LevelFormat::IsTapFightBoss(name));
 }
 
 }  // namespace kb
