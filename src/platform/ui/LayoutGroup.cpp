@@ -1,0 +1,112 @@
+#include "platform/ui/LayoutGroup.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Node.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/LayoutSystem.h"
+#include "platform/ui/RectTransform.h"
+
+namespace kb {
+
+void HashMix(uint64_t& h, const void* data, size_t size) {
+  const auto* p = static_cast<const unsigned char*>(data);
+  for (size_t i = 0; i < size; ++i) {
+    h ^= p[i];
+    h *= 1099511628211ull;
+  }
+}
+
+void LayoutGroup::Awake() { GetEngine().System<LayoutSystem>().Register(this); }
+void LayoutGroup::OnEnable() { GetEngine().System<LayoutSystem>().MarkDirty(); }
+void LayoutGroup::OnDisable() { GetEngine().System<LayoutSystem>().MarkDirty(); }
+void LayoutGroup::OnDestroy() {
+  if (auto* ls = GetEngine().FindSystem<LayoutSystem>()) ls->Unregister(this);
+}
+
+RectTransform* LayoutGroup::GetRectTransform() const { return GetNode()->GetComponent<RectTransform>(); }
+
+std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
+  std::vector<RectTransform*> out;
+  Node* n = GetNode();
+  for (size_t i = 0; i < n->ChildCount(); ++i) {
+    Node* c = n->Child(i);
+    if (!c->ActiveSelf() || c->IsDestroying()) continue;
+    auto* rt = c->GetComponent<RectTransform>();
+    if (!rt) continue;
+    if (auto* le = c->GetComponent<LayoutElement>(); le && le->Enabled() && le->ignoreLayout) continue;
+    out.push_back(rt);
+  }
+  return out;
+}
+
+LayoutSizes LayoutGroup::ElementSizes(const RectTransform* rect, int axis) {
+  LayoutSizes s;
+  Node* n = rect->GetNode();
+  if (auto* g = n->GetComponent<LayoutGroup>(); g && g->IsActiveAndEnabled()) {
+    s = g->TotalSizes(axis);
+  } else if (auto* img = n->GetComponent<Image>(); img && img->Enabled() && !img->GetSprite().Empty()) {
+    Vec2 native = img->NativeSize();
+    s.preferred = axis == 0 ? native.x : native.y;
+  }
+  if (auto* le = n->GetComponent<LayoutElement>(); le && le->Enabled()) {
+    float mn = axis == 0 ? le->minWidth : le->minHeight;
+    float pf = axis == 0 ? le->preferredWidth : le->preferredHeight;
+    float fx = axis == 0 ? le->flexibleWidth : le->flexibleHeight;
+    if (mn >= 0) s.min = mn;
+    if (pf >= 0) s.preferred = pf;
+    if (fx >= 0) s.flexible = fx;
+  }
+  s.preferred = std::max(s.preferred, s.min);
+  return s;
+}
+
+float LayoutGroup::StartOffset(int axis, float requiredSpaceWithoutPadding) const {
+  float required = requiredSpaceWithoutPadding + (axis == 0 ? _padding.Horizontal() : _padding.Vertical());
+  Vec2 size = GetRectTransform()->Size();
+  float available = axis == 0 ? size.x : size.y;
+  float surplus = available - required;
+  return (axis == 0 ? _padding.left : _padding.top) + surplus * AlignmentOnAxis(_childAlignment, axis);
+}
+
+void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos, float scaleFactor) {
+  SetChildAlongAxis(child, axis, pos, axis == 0 ? child->SizeDelta().x : child->SizeDelta().y, scaleFactor);
+}
+
+void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos, float size, float scaleFactor) {
+  child->SetAnchors({0, 1}, {0, 1});
+  Vec2 sd = child->SizeDelta();
+  (axis == 0 ? sd.x : sd.y) = size;
+  child->SetSizeDelta(sd);
+  Vec2 ap = child->AnchoredPosition();
+  Vec2 pivot = child->Pivot();
+  if (axis == 0)
+    ap.x = pos + size * pivot.x * scaleFactor;
+  else
+    ap.y = -pos - size * (1 - pivot.y) * scaleFactor;
+  child->SetAnchoredPosition(ap);
+}
+
+void LayoutGroup::HashInputs(uint64_t& h) const {
+  HashValue(h, this);
+  RectTransform* rt = GetRectTransform();
+  Vec2 size = rt ? rt->Size() : Vec2{};
+  HashValue(h, size);
+  HashValue(h, _padding);
+  HashValue(h, _childAlignment);
+  for (RectTransform* c : LayoutChildren()) {
+    HashValue(h, c);
+    HashValue(h, c->SizeDelta());
+    HashValue(h, c->Pivot());
+    HashValue(h, c->AnchorMin());
+    HashValue(h, c->AnchorMax());
+    HashValue(h, c->GetNode()->LocalScale());
+    if (auto* le = c->GetNode()->GetComponent<LayoutElement>()) {
+      float v[6] = {le->minWidth, le->minHeight, le->preferredWidth, le->preferredHeight, le->flexibleWidth,
+                    le->flexibleHeight};
+      HashMix(h, v, sizeof v);
+    }
+  }
+}
+
+}  // namespace kb
