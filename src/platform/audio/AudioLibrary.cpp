@@ -60,7 +60,8 @@ void AudioLibrary::Register(std::shared_ptr<const AudioClip> clip) {
   State& s = S();
   std::lock_guard lock(s.mutex);
   EnsureBuiltIns(s);
-  s.entries[clip->Name()] = {nullptr, std::move(clip)};
+  std::string name = clip->Name();
+  s.entries[name] = {nullptr, std::move(clip)};
 }
 
 void AudioLibrary::Register(const std::string& name, Maker maker) {

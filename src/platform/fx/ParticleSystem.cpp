@@ -7,6 +7,10 @@
 #include "platform/core/Random.h"
 
 namespace kb {
+namespace {
+// Float frame deltas summed up land a hair short of round times; within this they count as there.
+constexpr float kTimeEps = 1e-4f;
+}  // namespace
 
 void ParticleSystem::Start() {
   if (_settings.playOnAwake && !_playing) Play();
@@ -67,7 +71,7 @@ void ParticleSystem::Simulate(float dt) {
     p.position += p.velocity * dt;
     p.rotation += p.spin * dt;
   }
-  std::erase_if(_particles, [](const Particle& p) { return p.age >= p.lifetime; });
+  std::erase_if(_particles, [](const Particle& p) { return p.age + kTimeEps >= p.lifetime; });
 
   if (_emitting) {
     float before = _emitTime;
@@ -75,11 +79,11 @@ void ParticleSystem::Simulate(float dt) {
     float until = std::min(_emitTime, s.duration);
     if (s.rateOverTime > 0 && until > before) {
       _rateDebt += (until - before) * s.rateOverTime;
-      int n = static_cast<int>(_rateDebt);
+      int n = static_cast<int>(_rateDebt + kTimeEps);
       _rateDebt -= n;
       Emit(n);
     }
-    if (_emitTime >= s.duration) {
+    if (_emitTime + kTimeEps >= s.duration) {
       if (s.looping && s.duration > 0) {
         _emitTime = std::fmod(_emitTime, s.duration);
         Emit(s.burstCount);
