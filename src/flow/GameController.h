@@ -2,7 +2,7 @@
 // Runs the game scene: loads the level of the player's counter through the level bridge, installs
 // it under the level root, keeps the game state, reacts to the hero's win and loss, shows the end
 // popups, moves on to the next level, replays or goes home.
-#include "flow/EGameState.h"
+#include "hero/EGameState.h"
 #include "level/LevelHost.h"
 #include "record/Singleton.h"
 

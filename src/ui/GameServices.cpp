@@ -1,0 +1,33 @@
+#include "ui/GameServices.h"
+
+#include "flow/DataBridge.h"
+#include "platform/core/Engine.h"
+#include "record/ResourcesController.h"
+#include "ui/GamePopups.h"
+#include "ui/MusicController.h"
+#include "ui/PopupController.h"
+#include "ui/SoundController.h"
+
+namespace kb {
+
+namespace {
+
+template <class T>
+void EnsureOne(Engine& engine, const char* name) {
+  if (T::Instance()) return;
+  Node* node = engine.CreateNode(name);
+  engine.DontDestroyOnLoad(node);
+  node->AddComponent<T>();
+}
+
+}  // namespace
+
+void GameServices::Ensure(Engine& engine) {
+  EnsureOne<ResourcesController>(engine, "ResourcesController");
+  DataBridge::Ensure(engine);
+  if (!PopupController::Instance()) PopupController::Create(engine, GamePopups::Templates());
+  EnsureOne<SoundController>(engine, "SoundController");
+  EnsureOne<MusicController>(engine, "MusicController");
+}
+
+}  // namespace kb
