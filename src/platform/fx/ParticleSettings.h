@@ -15,7 +15,7 @@ struct ParticleSettings {
   float rateOverTime = 0;      // further particles per second while emitting
   float duration = 1;          // seconds of emission after Play
   bool looping = false;        // emit again after each duration (the burst repeats)
-  bool playOnAwake = false;
+  bool playOnAwake = false;     // plays by itself on its first frame
   bool worldSpace = true;      // particles stay where they were born when the node moves
   int maxParticles = 400;
 

@@ -4,6 +4,8 @@
 // AppendInterval leaves a gap. A tween handed to a sequence belongs to it from then on: it is no
 // longer stepped, killed or found on its own, and it ignores its own time scale and unscaled
 // setting. Build a sequence in the frame it is created; it cannot change once it has begun.
+// A placed callback runs whenever the sequence's time passes it: once per loop, and in a yoyo
+// loop on the way back too.
 //
 //   Tweens::Sequence(engine).SetId("Player").AppendInterval(0.5f).AppendCallback(fn);
 //   Tweens::Sequence(engine).Append(Tweens::LocalMoveY(node, 3, 0.6f))

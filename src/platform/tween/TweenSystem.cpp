@@ -37,11 +37,10 @@ void TweenSystem::Step() {
   for (size_t i = 0; i < n; ++i) {
     Tween* t = _tweens[i].get();
     if (!t || !t->_active || t->_createdFrame == frame) continue;
-    if (!t->TargetsAlive()) {
-      t->StopSilently();
+    if (t->_paused) {
+      if (!t->TargetsAlive()) t->StopSilently();
       continue;
     }
-    if (t->_paused) continue;
     double dt = (t->_unscaled ? clock.UnscaledDeltaTime() : clock.DeltaTime()) * double(t->_timeScale);
     t->Advance(dt);
   }

@@ -6,7 +6,7 @@
 //   Tweens::Move(node, {0, 3}, 0.5f).SetEase(Ease::InCubic).OnComplete(done);
 //   Tweens::Delay(engine, 0.5f, step).SetId("Player");          // interval + callback
 //   Tweens::Kill(engine, "Player");                              // cancel those steps
-//   Tweens::To(image, [=] { return image->Color(); }, [=](Color c) { image->SetColor(c); },
+//   Tweens::To(shapes, [=] { return shapes->Tint(); }, [=](Color c) { shapes->SetTint(c); },
 //              Color::White(), 2.0f);                            // any float/int/Vec2/Color property
 //
 // A tween targets the object it animates (kill-by-target finds it; SetTarget changes that) and
