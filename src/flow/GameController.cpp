@@ -12,5 +12,10 @@ bool GameController::IsEnableTouch() const { return GetEngine().System<InputSyst
 RoomTower* GameController::CreateRoomFromTemplate(Node*) { return nullptr; }
 
 bool GameController::IsHeroDragTurn() const { return false; }
+void GameController::ShowPopupWin() {}
+void GameController::OnNextLevel() {}
+void GameController::OnReplayWin() {}
+void GameController::OnReplayLevel() {}
+void GameController::OnBackToHome() {}
 
 }  // namespace kb

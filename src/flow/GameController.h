@@ -21,6 +21,12 @@ class GameController : public Singleton<GameController>, public LevelHost {
   bool IsPlaying() const override { return GameState == EGameState::Playing; }
 
   Vec2 positionCameraOrigin{};
+
+  void ShowPopupWin();
+  void OnNextLevel();
+  void OnReplayWin();
+  void OnReplayLevel();
+  void OnBackToHome();
 };
 
 }  // namespace kb

@@ -6,6 +6,7 @@
 #include "platform/device/Browser.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
 #include "record/UtilsMain.h"

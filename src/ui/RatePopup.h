@@ -3,6 +3,8 @@
 // Closed after a win, it hands over to the win popup.
 #include <vector>
 
+#include "platform/core/Math.h"
+
 #include "platform/core/Object.h"
 #include "ui/Popup.h"
 

@@ -108,7 +108,7 @@ Node* UiStyle::CreateCoinIcon(Node* parent, float diameter, Vec2 anchoredPositio
 }
 
 Node* UiStyle::CreateCoinCounter(Node* parent, Vec2 anchoredPosition) {
-  Image* pill = UiFactory::CreateImage(parent, "CoinCounter", {330, 96}, Color(0.1f, 0.1f, 0.2f, 0.55f),
+  Image* pill = UiFactory::CreateImage(parent, "CoinCounter", {330, 96}, Color::Hex(0x2b356e),
                                        Image::ShapeKind::RoundedRect);
   pill->SetCornerRadius(48);
   pill->SetRaycastTarget(false);
