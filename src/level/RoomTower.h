@@ -1,25 +1,27 @@
 #pragma once
 // A room of a tower: knows the units and items standing in it, answers the room questions of the
 // hero's logic, shows the highlight while the dragged hero is over it, and anchors its units on
-// the floor. Built by LevelBuilder (or grown from the room template by Tower::AddSlot).
-#include <string>
+// the floor. Units and items are direct children of the room. Built by LevelBuilder (or grown
+// from the room template by Tower::AddSlot).
 #include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "platform/input/PointerHandler.h"
 #include "platform/ui/Sprite.h"
 
 namespace kb {
 
-class BoxCollider2D;
 class Collider2D;
 class Image;
 class IUnit;
 class RectTransform;
 class Unit;
 
-class RoomTower : public Component {
+class RoomTower : public Component, public PointerHandler {
  public:
+  RoomTower() : PointerHandler(kDown | kUp | kEnter | kExit) {}
+
   Ref<Collider2D> floor;           // tagged "Ground": landing on it starts the hero's search
   Ref<RectTransform> spawnPoint;   // where the hero is put when he enters
   Ref<Image> selectedObject;       // highlight, may be empty
@@ -38,17 +40,25 @@ class RoomTower : public Component {
   void UpdateStatusSelectRoom(bool flagActive, bool flagSelect);
   void ChangeEnemyAnchorsAndPosition();
 
-  // Touches and pointer on the room (the input system's pointer handler calls these).
+  // Touches and pointer on the room.
   void OnTouchBegin();
   void OnPointerLeave();
   void OnTouchEnd();
+  void OnPointerDown(const PointerEventData&) override { OnTouchBegin(); }
+  void OnPointerEnter(const PointerEventData&) override { OnTouchBegin(); }
+  void OnPointerExit(const PointerEventData&) override { OnPointerLeave(); }
+  void OnPointerUp(const PointerEventData&) override { OnTouchEnd(); }
 
-  // The node the contents stand under (the room's content row).
-  Node* Content() const;
+  // Where a unit stands when anchored: how far above the floor (interface pixels).
+  static constexpr float kUnitFloorY = 0.7f;
+  static constexpr float kLockedPrincessY = 35.0f;
 
  protected:
-  void Awake() override;
   void Start() override;
+
+ private:
+  bool HoldsSpentLock() const;
+  bool HoldsHero() const;
 };
 
 }  // namespace kb

@@ -36,7 +36,8 @@ class Tower : public Component {
   RoomTower* RoomContainPlayer(const Unit* player) const;
   // Shrinks the room away over `duration` seconds, then destroys it and runs `action` (may be empty).
   void RemoveSlot(RoomTower* roomTower, std::function<void()> action, float duration);
-  // Grows a new room from the room template at the bottom of the tower.
+  // Grows a new room from the room template at the bottom of the tower (the host's template, else
+  // LevelBuilder's standard room).
   RoomTower* AddSlot();
   // Blows the tower up from the last room to the first, 0.4 s each, then runs `action`.
   void RemoveAll(std::function<void()> action);
@@ -54,6 +55,8 @@ class Tower : public Component {
   void Start() override;
   void FillSlots();
   virtual void StartTower() = 0;
+  // The room's own image (its look), or null.
+  static Image* RoomImage(RoomTower* room);
 };
 
 }  // namespace kb

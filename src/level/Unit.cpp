@@ -3,10 +3,7 @@
 #include "level/ITurkey.h"
 #include "level/LevelData.h"
 #include "platform/core/Node.h"
-#if __has_include("platform/ui/Label.h")
 #include "platform/ui/Label.h"
-#define KB_LEVEL_HAS_LABEL 1
-#endif
 
 namespace kb {
 
@@ -34,9 +31,7 @@ std::string Unit::PowerText() const {
 }
 
 void Unit::RefreshLabel() {
-#ifdef KB_LEVEL_HAS_LABEL
   if (Label* label = txtDamage.Get()) label->SetText(PowerText());
-#endif
 }
 
 void Unit::Setup(const LevelUnit& data) {

@@ -53,6 +53,8 @@ class Unit : public Component, public IUnit, public IAttack {
   virtual void PlayDie() {}
   virtual void PlayChainIdle() {}
   virtual void StopAnimation() {}
+  // A caged princess (her lock image is present) stands higher in her room.
+  virtual bool HasLockImage() const { return false; }
 
   // If a seasonal token hangs anywhere under the unit, send it flying to the counter.
   void CheckTurkey();

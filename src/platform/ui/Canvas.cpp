@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Layers.h"
+#include "platform/input/InputSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/LayoutSystem.h"
@@ -12,6 +13,7 @@ namespace kb {
 void Canvas::Awake() {
   if (!GetNode()->GetComponent<RectTransform>()) GetNode()->AddComponent<RectTransform>();
   GetEngine().System<LayoutSystem>().Register(this);
+  GetEngine().System<InputSystem>();  // an interface takes touches
 }
 
 void Canvas::OnDestroy() {
@@ -61,6 +63,8 @@ Canvas* Canvas::CreateWorldCanvas(Engine& engine, const std::string& name, Vec2 
 
 Camera* Canvas::CreateInterfaceCamera(Engine& engine, const std::string& name, int depth) {
   Node* n = engine.CreateNode(name);
+  // Far from any level, so a world camera never sees the screen canvases even if it draws the UI layer.
+  n->SetLocalPosition({1000, 1000});
   auto* cam = n->AddComponent<Camera>();
   cam->SetCullingMask(Layers::Mask(Layers::kUI));
   cam->SetDepth(depth);

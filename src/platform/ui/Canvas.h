@@ -2,7 +2,9 @@
 // The root of an interface: a sorting group whose node maps interface pixels to world units
 // (0.01 at the default camera size). A screen canvas is sized to the screen's reference frame and
 // sits in front of its camera, following it; a world canvas stays where it is put, in the level.
-// Interface nodes under a canvas are seen, drawn and touched through its camera.
+// Interface nodes under a canvas are seen, drawn and touched through its camera; under a screen
+// canvas they must be on the UI layer, as UiFactory makes them, for the interface camera to see
+// them.
 #include <string>
 
 #include "platform/core/Math.h"

@@ -1,12 +1,15 @@
 #include "platform/ui/Selectable.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/Node.h"
+#include "platform/input/InputSystem.h"
 #include "platform/render/Drawable.h"
 #include "platform/ui/Graphic.h"
 
 namespace kb {
 
 void Selectable::Awake() {
+  GetEngine().System<InputSystem>();  // something pressable exists: touches must be read
   if (!_target) _target.Reset(GetNode()->GetComponent<Graphic>());
 }
 

@@ -7,8 +7,16 @@ OUT = os.path.join(HERE, "..", "..", "..", "assets", "skeletons")
 sys.path.insert(0, HERE)
 
 import hero  # noqa: E402
+import foes  # noqa: E402
+import beasts  # noqa: E402
+import bosses  # noqa: E402
+import props  # noqa: E402
 
 BUILDERS = {"hero": hero.build}
+BUILDERS.update(foes.BUILDERS)
+BUILDERS.update(beasts.BUILDERS)
+BUILDERS.update(bosses.BUILDERS)
+BUILDERS.update(props.BUILDERS)
 
 
 def main(names):

@@ -35,11 +35,11 @@ def blade_shapes(length, width, col, edge, guard, grip, ang=60, pommel=None, cur
 
 
 def weapons(sk):
-    sk.draw("sword", "weapon", blade_shapes(0.62, 0.085, "dfe8f2", "ffffff", "f2c74a", "7a4a2a"))
-    sk.draw("sword_fire", "weapon", blade_shapes(0.66, 0.1, "ff7a2e", "ffe08a", "b02a2a", "3a2a2a", pommel="ffcf3a"))
-    sk.draw("sword_ice", "weapon", blade_shapes(0.66, 0.1, "9fe3ff", "ffffff", "4a7ad0", "2a3a6a", pommel="d8f6ff"))
-    sk.draw("blade", "weapon", blade_shapes(0.42, 0.075, "cfd6de", "ffffff", "5a5a6a", "3a2a2a", curve=0.05))
-    sk.draw("blade_gold", "weapon", blade_shapes(0.44, 0.08, "ffd75a", "fff4c0", "9a5a1a", "3a2a2a", curve=0.05))
+    sk.draw("Sword", "weapon", blade_shapes(0.62, 0.085, "dfe8f2", "ffffff", "f2c74a", "7a4a2a"))
+    sk.draw("SwordFire", "weapon", blade_shapes(0.66, 0.1, "ff7a2e", "ffe08a", "b02a2a", "3a2a2a", pommel="ffcf3a"))
+    sk.draw("SwordIce", "weapon", blade_shapes(0.66, 0.1, "9fe3ff", "ffffff", "4a7ad0", "2a3a6a", pommel="d8f6ff"))
+    sk.draw("Blade", "weapon", blade_shapes(0.42, 0.075, "cfd6de", "ffffff", "5a5a6a", "3a2a2a", curve=0.05))
+    sk.draw("BladeGold", "weapon", blade_shapes(0.44, 0.08, "ffd75a", "fff4c0", "9a5a1a", "3a2a2a", curve=0.05))
     h = HAND
     ham = []
     ham += poly([along(h, 60, -0.12, -0.028), along(h, 60, 0.42, -0.028), along(h, 60, 0.42, 0.028),
@@ -51,19 +51,19 @@ def weapons(sk):
                  along(c, 60, -0.1, -0.12)], "c9d0d8", ol=0)
     ham += poly([along(c, 60, -0.04, -0.02), along(c, 60, 0.04, -0.02), along(c, 60, 0.04, 0.06),
                  along(c, 60, -0.04, 0.06)], "f2c74a", ol=0)
-    sk.draw("hammer", "weapon", ham)
+    sk.draw("Hammer", "weapon", ham)
     kn = []
     for i in range(4):
         kn += circle(h[0] + 0.045, h[1] - 0.055 + i * 0.036, 0.024, "f2c74a", ol=0.014)
     kn += poly([(h[0] + 0.02, h[1] - 0.08), (h[0] + 0.05, h[1] - 0.08), (h[0] + 0.05, h[1] + 0.07),
                 (h[0] + 0.02, h[1] + 0.07)], "d9a82a", ol=0.012)
-    sk.draw("knuckle", "weapon2", kn)
+    sk.draw("Knuckle", "weapon2", kn)
     wrap = []
     wrap += poly([(h[0] - 0.06, h[1] + 0.01), (h[0] + 0.06, h[1] + 0.04), (h[0] + 0.06, h[1] + 0.0),
                   (h[0] - 0.06, h[1] - 0.03)], "f4f1ea", ol=0.012)
     wrap += poly([(h[0] - 0.06, h[1] - 0.045), (h[0] + 0.06, h[1] - 0.015), (h[0] + 0.06, h[1] - 0.05),
                   (h[0] - 0.06, h[1] - 0.08)], "f4f1ea", ol=0.012)
-    sk.draw("hand", "weapon2", wrap)
+    sk.draw("Hand", "weapon2", wrap)
     # The key hangs from the belt, big and gold so the player sees he carries it.
     k = []
     kx, ky = -0.06, RIG.hip - 0.06
@@ -295,7 +295,7 @@ def heads(sk):
 HEADS = ["head_knight", "head_viking", "head_ninja", "head_pirate", "head_wizard", "head_samurai", "head_robot",
          "head_pumpkin", "head_santa", "head_astronaut", "head_king", "head_dragon", "head_turkey", "head_pilgrim",
          "head_reindeer", "head_champion"]
-WEAPON_SKINS = ["hand", "sword", "sword_fire", "sword_ice", "blade", "blade_gold", "hammer", "knuckle", "Key"]
+WEAPON_SKINS = ["Hand", "Sword", "SwordFire", "SwordIce", "Blade", "BladeGold", "Hammer", "Knuckle", "Key"]
 
 
 def build():

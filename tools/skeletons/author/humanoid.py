@@ -79,7 +79,7 @@ def torso_pts(rig, widen=0.0, flare=0.0):
 
 
 def face(sk, skin, rig, pupil="2a2030", mouth="7a2a2a", cheek="f29c9c", look=(0.3, 0.0), brow=None, scale=1.0,
-         names=None):
+         names=None, angry=False, white="ffffff", fangs=False):
     """The expressions of a face: "face", "face_hurt", "face_ko", "face_happy", "face_cry"."""
     cx, cy = rig.head_c
     s = rig.head_r * scale
@@ -99,8 +99,15 @@ def face(sk, skin, rig, pupil="2a2030", mouth="7a2a2a", cheek="f29c9c", look=(0.
 
     my = cy - 0.13 * s / 0.34
     mx = cx + 0.13 * s / 0.34
-    normal = (cheeks() + eye(ex1, ey, er, pupil, look) + eye(ex2, ey, er, pupil, look) + brows()
-              + poly(arc_pts(mx, my + 0.02, 0.06, 0.05, 200, 340, 8), mouth, ol=0.012))
+    if angry:
+        normal = (eye(ex1, ey, er, pupil, look, white) + eye(ex2, ey, er, pupil, look, white) + brows(0.0, -0.03)
+                  + poly(arc_pts(mx, my - 0.01, 0.07, 0.045, 20, 160, 8), mouth, ol=0.012))
+        if fangs:
+            normal += poly([(mx - 0.05, my - 0.005), (mx - 0.03, my - 0.005), (mx - 0.04, my - 0.05)], "ffffff", ol=0.008)
+            normal += poly([(mx + 0.03, my - 0.005), (mx + 0.05, my - 0.005), (mx + 0.04, my - 0.05)], "ffffff", ol=0.008)
+    else:
+        normal = (cheeks() + eye(ex1, ey, er, pupil, look, white) + eye(ex2, ey, er, pupil, look, white) + brows()
+                  + poly(arc_pts(mx, my + 0.02, 0.06, 0.05, 200, 340, 8), mouth, ol=0.012))
     sk.draw(skin, "head", [], None)
     sk.draw(skin, "face", normal, names.get("face", "face"))
     hurt = (cheeks() + line([(ex1 - 0.05, ey + 0.04), (ex1 + 0.04, ey), (ex1 - 0.05, ey - 0.04)], 0.025, pupil)

@@ -323,3 +323,8 @@ def merge_slots(*dicts):
         for s, tl in d.items():
             out.setdefault(s, {}).update(tl)
     return out
+
+
+def blank(sk, skin, slot, attachment=None):
+    """An invisible attachment, so a skin hides what the default skin shows in that slot."""
+    sk.draw(skin, slot, [{"type": "circle", "x": 0, "y": 0, "radius": 0.001, "color": "00000000"}], attachment)
