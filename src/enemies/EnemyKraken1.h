@@ -9,10 +9,16 @@ namespace kb {
 
 class EnemyKraken1 final : public EnemyUnit {
  public:
+  // The sleeping arms; a head built without them grows one per fighting arm (EnemyKraken) of
+  // the level, drawn from "kraken_arm", so each arm that dies takes one of them along.
   std::vector<Ref<Node>> Kraken0s;
+  static constexpr float kArmSpacing = 70;  // interface pixels between grown arms
 
  protected:
   void StartEnemy() override;
+
+ private:
+  void GrowArms();
 };
 
 }  // namespace kb

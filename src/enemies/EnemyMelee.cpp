@@ -33,7 +33,7 @@ std::string EnemyMelee::AttackName() const {
 }
 
 void EnemyMelee::PlayAttack() {
-  Play(AttackName(), false);
+  PlayAttackClip(AttackName());
   PlaySound(IsAttackSword || IsAttackBlade ? SoundType::EnemyCut : SoundType::HeroHit);
 }
 

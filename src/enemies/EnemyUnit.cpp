@@ -1,12 +1,17 @@
 #include "enemies/EnemyUnit.h"
 
+#include <utility>
+
 #include "hero/SkeletonAttackHandle.h"
+#include "level/UnitFigure.h"
+#include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/skeleton/SkeletonGraphic.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/SoundController.h"
 
 namespace kb {
@@ -22,10 +27,19 @@ void EnemyUnit::AttachParts() {
   Node* view = node->Find("View");
   if (!view) view = node->CreateChild("View");
   if (!skeleton) {
-    SkeletonRenderer* found = view->GetComponent<SkeletonRenderer>();
-    skeleton.Reset(found ? found : view->AddComponent<SkeletonGraphic>());
+    SkeletonRenderer* found = view->GetComponentInChildren<SkeletonRenderer>(true);
+    if (!found) {
+      // The look of the kind stands on the middle of the unit's floor line, feet down.
+      Node* holder = view->CreateChild("Skeleton");
+      if (auto* rect = node->GetComponent<RectTransform>()) holder->SetLocalPosition({rect->Size().x / 2, 0});
+      found = holder->AddComponent<SkeletonGraphic>();
+    }
+    skeleton.Reset(found);
   }
-  if (!skeleton->Player().HasData() && !ClassName().empty()) skeleton->SetSkeletonData(ClassName());
+  if (!skeleton->Player().HasData() && !ClassName().empty()) skeleton->SetSkeletonData(SkeletonName());
+  // With a skeleton to show, the stand-in figure of the level goes.
+  if (skeleton->Player().HasData())
+    if (auto* figure = view->GetComponent<UnitFigure>()) figure->SetEnabled(false);
   if (!attackHandle) {
     Node* at = skeleton->GetNode();
     SkeletonAttackHandle* relay = at->GetComponent<SkeletonAttackHandle>();
@@ -51,13 +65,40 @@ void EnemyUnit::AttachParts() {
 
 void EnemyUnit::StartUnit() {
   if (SkeletonAttackHandle* relay = attackHandle.Get())
-    relay->Initialize([this] { OnAttackLanded(); }, [this] { OnAttackEnded(); });
+    relay->Initialize([this] { RelayBlow(); }, [this] { RelayEnd(); });
   StartEnemy();
 }
 
 void EnemyUnit::OnAttack(int, std::function<void()> callback) {
   _callbackAttackPlayer = std::move(callback);
   PlayAttack();
+}
+
+void EnemyUnit::RelayBlow() {
+  if (!std::exchange(_blowPending, false)) return;
+  OnAttackLanded();
+}
+
+void EnemyUnit::RelayEnd() {
+  if (!std::exchange(_endPending, false)) return;
+  OnAttackEnded();
+}
+
+void EnemyUnit::PlayAttackClip(std::string_view animation) {
+  _blowPending = _endPending = true;
+  if (TrackEntry* entry = Play(animation, false)) {
+    entry->Complete.Connect([this](TrackEntry&) {
+      RelayBlow();
+      RelayEnd();
+    });
+    return;
+  }
+  Log::WarnOnce("enemy-attack:" + std::string(ClassName()) + ":" + std::string(animation),
+                std::string(ClassName()) + " cannot play its attack '" + std::string(animation) + "'; the blow lands anyway");
+  After(kMissingAttackSeconds, [this] {
+    RelayBlow();
+    RelayEnd();
+  });
 }
 
 void EnemyUnit::OnAttackLanded() {
@@ -73,6 +114,8 @@ void EnemyUnit::OnBeingAttacked() {
 
 void EnemyUnit::Die() {
   state = EUnitState::Invalid;
+  // An attack cut short by death lands nothing more.
+  _blowPending = _endPending = false;
   if (Collider2D* c = coll2D.Get()) c->SetEnabled(false);
   if (Rigidbody2D* body = rigid.Get()) body->SetSimulated(false);
   if (Label* label = txtDamage.Get()) label->GetNode()->SetActive(false);
@@ -81,7 +124,7 @@ void EnemyUnit::Die() {
 SkeletonRenderer* EnemyUnit::Skeleton() const { return skeleton.Get(); }
 
 void EnemyUnit::PlayIdle(bool) { Play(_idleAnimation, true); }
-void EnemyUnit::PlayAttack() { Play(_attackAnimation, false); }
+void EnemyUnit::PlayAttack() { PlayAttackClip(_attackAnimation); }
 void EnemyUnit::PLayMove(bool) { Play("Run", true); }
 void EnemyUnit::PlayDead() { Play(_deathAnimation, false); }
 

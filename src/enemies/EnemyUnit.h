@@ -65,6 +65,8 @@ class EnemyUnit : public Unit, public IAnim {
   void StartUnit() override;
   virtual void StartEnemy() {}
   virtual bool HasRigidbody() const { return true; }
+  // The skeleton file the kind is drawn from (assets/skeletons/NAME.json): its class name.
+  virtual std::string SkeletonName() const { return std::string(ClassName()); }
   // The relay's two moments.
   virtual void OnAttackLanded();
   virtual void OnAttackEnded();
@@ -75,6 +77,11 @@ class EnemyUnit : public Unit, public IAnim {
 
   // Plays on track 0, replacing what plays there; null without a skeleton or that animation.
   TrackEntry* Play(std::string_view animation, bool loop);
+  // Plays an attack once. Its blow lands at the relay's hit event and the attack ends at its end
+  // event; a clip that completes without them lands and ends then, and a missing clip after
+  // kMissingAttackSeconds, so a fight never waits for ever on a faulty skeleton.
+  void PlayAttackClip(std::string_view animation);
+  static constexpr float kMissingAttackSeconds = 0.4f;
   void PlaySound(SoundType sound);
   // Puts on a new skin "skin" made of `skins` and then `bodySkin`, slots back in the set-up pose.
   void DressSkeleton(const std::vector<std::string>& skins, const std::string& bodySkin);
@@ -82,7 +89,12 @@ class EnemyUnit : public Unit, public IAnim {
   Sequence& After(float seconds, std::function<void()> fn);
 
  private:
+  void RelayBlow();
+  void RelayEnd();
+
   EUnitType _type;
+  bool _blowPending = false;
+  bool _endPending = false;
   std::string _attackAnimation = "Attack";
   std::string _idleAnimation = "Idle";
   std::string _deathAnimation = "Die";

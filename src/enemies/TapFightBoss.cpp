@@ -24,7 +24,7 @@ void TapFightBoss::PlayAttack() {
   if (isAttacking || isAttacked) return;
   if (Unit* hero = Hero()) hero->OnBeingAttacked();
   isAttacking = true;
-  Play(AttackAnimation(), false);
+  PlayAttackClip(AttackAnimation());
 }
 
 void TapFightBoss::OnAttackLanded() {

@@ -32,6 +32,7 @@
 #include "enemies/IKrakenHost.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/fx/ParticleSystem.h"
+#include "platform/json/Json.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/skeleton/SkeletonRenderer.h"
@@ -260,6 +261,39 @@ TEST_F(EnemyKindsTest, SpiderEffectPlaysHalfASecondIntoTheAttackUnlessItDiesFirs
   other->OnBeingAttacked();
   Seconds(0.5f);
   EXPECT_FALSE(other->particle->IsPlaying());
+}
+
+}  // namespace
+}  // namespace kb::test
+
+namespace kb::test {
+namespace {
+
+// A skeleton whose attack has no events, or no attack at all, still lets the fight go on.
+TEST_F(EnemyKindsTest, AnAttackWithoutEventsLandsAtItsEndAndAMissingOneSoonAfter) {
+  std::string error;
+  auto plain = SkeletonData::FromJson(
+      Json::Parse(R"({"bones": [{"name": "root"}], "animations": {"Idle": {"duration": 1}, "Attack": {"duration": 0.5}}})"),
+      "plain", &error);
+  ASSERT_TRUE(plain) << error;
+  auto bare = SkeletonData::FromJson(Json::Parse(R"({"bones": [{"name": "root"}], "animations": {"Idle": {"duration": 1}}})"),
+                                     "bare", &error);
+  ASSERT_TRUE(bare) << error;
+  for (auto data : {plain, bare}) {
+    SCOPED_TRACE(data->Name());
+    auto* bear = Make<EnemyBear>("EnemyBear");
+    bear->Skeleton()->SetSkeletonData(data);
+    Steps(1);
+    int blows = 0;
+    bear->OnAttack(1, [&] { ++blows; });
+    Seconds(0.35f);
+    EXPECT_EQ(blows, 0);
+    Seconds(0.2f);
+    EXPECT_EQ(blows, 1);
+    EXPECT_EQ(Current(bear), "Idle");
+    Seconds(1);
+    EXPECT_EQ(blows, 1);
+  }
 }
 
 }  // namespace
