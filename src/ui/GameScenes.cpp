@@ -65,7 +65,7 @@ void BuildHomeScene(Engine& engine) {
   SceneArt::CreateLogo(root, 520);
 
   Node* coins = UiStyle::CreateCoinCounter(root, {});
-  UiStyle::Anchor(coins->GetComponent<RectTransform>(), {1, 1}, {-210, -90});
+  UiStyle::Anchor(coins->GetComponent<RectTransform>(), {1, 1}, {-185, -90});
 
   Label* level = UiStyle::CreateHeadline(root, "LevelText", "Level 1", 96, {700, 130}, {0, 230});
 

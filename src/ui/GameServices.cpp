@@ -1,6 +1,9 @@
 #include "ui/GameServices.h"
 
+#include "enemies/EnemyKinds.h"
 #include "flow/DataBridge.h"
+#include "hero/HeroKinds.h"
+#include "level/UnitFactory.h"
 #include "platform/core/Engine.h"
 #include "record/ResourcesController.h"
 #include "ui/GamePopups.h"
@@ -23,6 +26,12 @@ void EnsureOne(Engine& engine, const char* name) {
 }  // namespace
 
 void GameServices::Ensure(Engine& engine) {
+  static bool kindsRegistered = false;
+  if (!kindsRegistered) {
+    RegisterHeroKinds(UnitFactory::Default());
+    RegisterEnemyKinds(UnitFactory::Default());
+    kindsRegistered = true;
+  }
   EnsureOne<ResourcesController>(engine, "ResourcesController");
   DataBridge::Ensure(engine);
   if (!PopupController::Instance()) PopupController::Create(engine, GamePopups::Templates());

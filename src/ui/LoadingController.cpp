@@ -5,6 +5,7 @@
 
 #include "flow/DataBridge.h"
 #include "platform/assets/AssetCatalogue.h"
+#include "platform/core/CommandLine.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/device/Vibration.h"
@@ -25,6 +26,8 @@ void LoadingController::Awake() {
   TimeUtils::SetActionTime("time_to_appear_open", UtilsMain::timeAppearInter);
   TimeUtils::SetActionTime("time_loading_to_home");
   UtilsMain::lastScreen = "app_open";
+  // --level N starts the run at that level, straight into the game.
+  if (auto level = CommandLine::Current().level) Data::SetCurrentLevel(*level - 1);
 }
 
 void LoadingController::Start() {
@@ -91,7 +94,7 @@ void LoadingController::AfterFullBar() { _waitingForLevel = true; }
 
 void LoadingController::OpenHome() {
   _homeAsked = true;
-  UtilsMain::LoadScene(Constants::HOME_SCENE);
+  UtilsMain::LoadScene(CommandLine::Current().level ? Constants::GAME_SCENE : Constants::HOME_SCENE);
 }
 
 }  // namespace kb

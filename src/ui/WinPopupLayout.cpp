@@ -144,7 +144,7 @@ void WinPopupLayout::Build(WinPopup* popup) {
 
   // The counter the coins fly to, at the top of the screen above the shade.
   Node* counter = UiStyle::CreateCoinCounter(root, {});
-  UiStyle::Anchor(counter->GetComponent<RectTransform>(), {1, 1}, {-210, -90});
+  UiStyle::Anchor(counter->GetComponent<RectTransform>(), {1, 1}, {-185, -90});
   popup->coinCounter.Reset(counter->Find("Coin"));
   Node* flight = UiFactory::CreateStretched(root, "CoinFlight")->GetNode();
   popup->coinGeneration.Reset(flight->AddComponent<CoinGeneration>());
