@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/json/Json.h"
@@ -31,7 +32,30 @@ const ConfiguredText kConfigured[] = {
     {"communityPageUrl", "KEEPBREAKER_COMMUNITY_PAGE_URL", &UtilsMain::communityPageUrl},
 };
 
+// The loading-time measurement of the scene being loaded.
+int64_t g_nextHandle = 0;
+double g_loadStarted = 0;
+std::string g_loadingScene;
+
 }  // namespace
+
+void UtilsMain::LoadScene(const std::string& name) {
+  Engine* engine = Engine::Current();
+  if (!engine) return;
+  groupHandle = ++g_nextHandle;
+  eventHandle = ++g_nextHandle;
+  g_loadStarted = engine->Time().UnscaledTime();
+  g_loadingScene = name;
+  engine->LoadScene(name);
+}
+
+void UtilsMain::CleanupLoadingScreen() {
+  if (eventHandle == 0 && groupHandle == 0) return;
+  if (Engine* engine = Engine::Current())
+    Log::Debug("Scene ", g_loadingScene, " ready ", engine->Time().UnscaledTime() - g_loadStarted, " s after it was asked for");
+  eventHandle = 0;
+  groupHandle = 0;
+}
 
 bool UtilsMain::LoadSettings() {
   const std::string path = Paths::Asset("catalogues/settings.json");

@@ -49,6 +49,11 @@ class UtilsMain {
   // The loading-time measurement that is running.
   static inline int64_t groupHandle = 0, eventHandle = 0;
 
+  // Loads a scene by name, replacing the current one at the end of the frame, and starts timing
+  // the load; the new scene's controller stops the timing with CleanupLoadingScreen().
+  static void LoadScene(const std::string& name);
+  static void CleanupLoadingScreen();
+
   // Reads the configured identifiers from the settings file, then the environment
   // (KEEPBREAKER_KEY_BANNER, ..., see docs/catalogues.md). False when the file is unusable.
   static bool LoadSettings();

@@ -1,71 +1,120 @@
 #include "ui/GameScenes.h"
 
-#include <algorithm>
-
 #include "platform/core/Engine.h"
+#include "platform/core/Layers.h"
 #include "platform/render/Camera.h"
-#include "platform/render/ShapeRenderer.h"
+#include "platform/skeleton/SkeletonGraphic.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiFactory.h"
+#include "record/Constants.h"
 #include "record/UtilsMain.h"
+#include "ui/GameScene.h"
+#include "ui/GameServices.h"
+#include "ui/HeroFigure.h"
+#include "ui/HomeController.h"
+#include "ui/LoadingController.h"
+#include "ui/ScaleAnimation.h"
+#include "ui/SceneArt.h"
+#include "ui/UiStyle.h"
 
 namespace kb {
-namespace {
 
-// The loading bar grows over six seconds.
-class LoadingBar : public Component {
- public:
-  ShapeRenderer* fill = nullptr;
-  float duration = 6.0f;
-
- protected:
-  void Update() override {
-    _elapsed += DeltaTime();
-    float t = std::clamp(_elapsed / duration, 0.0f, 1.0f);
-    if (fill && !fill->Shapes().empty()) fill->Shapes()[0].rect.w = 7.6f * t;
-  }
-
- private:
-  float _elapsed = 0;
-};
-
-void BuildLoadingScene(Engine& engine) {
+Canvas* CreateScreen(Engine& engine, Color background) {
   Node* cam = engine.CreateNode("Main Camera");
   cam->SetTag("MainCamera");
-  cam->AddComponent<Camera>()->SetBackgroundColor(Color::Hex(0x2b3a67));
+  auto* main = cam->AddComponent<Camera>();
+  main->SetBackgroundColor(background);
+  main->SetCullingMask(Layers::kAll & ~Layers::Mask(Layers::kUI));
+  Camera* ui = Canvas::CreateInterfaceCamera(engine);
+  return Canvas::CreateScreenCanvas(engine, "Canvas", ui);
+}
 
-  Node* sky = engine.CreateNode("Background");
-  auto* bg = sky->AddComponent<ShapeRenderer>();
-  bg->AddRect({-5.4f, -9.6f, 10.8f, 19.2f}, Color::Hex(0x2b3a67));
-  bg->AddCircle({3.2f, 6.8f}, 1.1f, Color::Hex(0xfff1b5));
-  bg->AddPolygon({{-5.4f, -9.6f}, {5.4f, -9.6f}, {5.4f, -5.0f}, {2.0f, -3.8f}, {-1.5f, -5.2f}, {-5.4f, -4.2f}},
-                 Color::Hex(0x3f7d4f));
-  bg->SetSortingOrder(-10);
+namespace {
 
-  Node* title = engine.CreateNode("Title");
-  title->SetLocalPosition({0, 2.5f});
-  auto* text = title->AddComponent<TextRenderer>();
-  text->SetText("Keepbreaker");
-  text->SetBox({-5, -0.75f, 10, 1.5f});
-  text->Options().size = 1.2f;
-  text->Options().bold = true;
-  text->Options().outline = 0.08f;
-  text->Options().outlineColor = Color::Hex(0x1b2440);
+void BuildLoadingScene(Engine& engine) {
+  GameServices::Ensure(engine);
+  Canvas* canvas = CreateScreen(engine, Palette::SkyTop);
+  Node* root = canvas->GetNode();
+  SceneArt::CreateBackdrop(root);
+  SceneArt::CreateLogo(root, 560);
+  HeroFigure::Play(HeroFigure::Create(root, "Hero", 330, {0, -640}), "Run", true);
 
-  Node* bar = engine.CreateNode("LoadingBar");
-  bar->SetLocalPosition({0, -6.5f});
-  auto* frame = bar->AddComponent<ShapeRenderer>();
-  frame->AddRoundedRect({-4.0f, -0.35f, 8.0f, 0.7f}, 0.35f, Color::Hex(0x1b2440));
-  Node* fillNode = bar->CreateChild("Fill");
-  auto* fill = fillNode->AddComponent<ShapeRenderer>();
-  fill->AddRoundedRect({-3.8f, -0.2f, 0.0f, 0.4f}, 0.2f, Color::Hex(0xffc83d));
-  fill->SetSortingOrder(1);
-  bar->AddComponent<LoadingBar>()->fill = fill;
+  Image* frame = UiFactory::CreateImage(root, "LoadingBar", {800, 76}, Palette::Outline, Image::ShapeKind::RoundedRect);
+  frame->SetCornerRadius(38);
+  frame->GetRectTransform()->SetAnchoredPosition({0, -800});
+  Image* fill = UiFactory::CreateImage(frame->GetNode(), "Fill", {776, 52}, Palette::Gold, Image::ShapeKind::RoundedRect);
+  fill->SetCornerRadius(26);
+  fill->SetImageType(Image::Type::Filled);
+  fill->SetFillAmount(0);
+  Label* percent = UiStyle::CreateHeadline(root, "Percent", "0%", 52, {400, 70}, {0, -880});
+
+  auto* loading = engine.CreateNode("LoadingController")->AddComponent<LoadingController>();
+  loading->slider.Reset(fill);
+  loading->percent.Reset(percent);
+}
+
+void BuildHomeScene(Engine& engine) {
+  GameServices::Ensure(engine);
+  Canvas* canvas = CreateScreen(engine, Palette::SkyTop);
+  Node* root = canvas->GetNode();
+  SceneArt::CreateBackdrop(root);
+  SceneArt::CreateLogo(root, 520);
+
+  Node* coins = UiStyle::CreateCoinCounter(root, {});
+  UiStyle::Anchor(coins->GetComponent<RectTransform>(), {1, 1}, {-185, -90});
+
+  Label* level = UiStyle::CreateHeadline(root, "LevelText", "Level 1", 96, {700, 130}, {0, 230});
+
+  Button* start = UiStyle::CreateButton(root, "StartButton", "PLAY", {620, 230}, Palette::Green, {0, -600});
+  start->GetNode()->AddComponent<ScaleAnimation>()->endScale = {1.06f, 1.06f};
+
+  // The piggy bank: its coins and capacity.
+  Node* piggy = UiFactory::CreateRect(root, "PiggyBank", {440, 150})->GetNode();
+  UiStyle::Anchor(piggy->GetComponent<RectTransform>(), {0, 0}, {250, 140});
+  Image* pig = UiFactory::CreateImage(piggy, "Piggy", {120, 110}, Color::Hex(0xff9ec4), Image::ShapeKind::Circle);
+  pig->SetOutline(5, Palette::Outline);
+  pig->SetRaycastTarget(false);
+  pig->GetRectTransform()->SetAnchoredPosition({-150, 0});
+  Image* slot = UiFactory::CreateImage(pig->GetNode(), "Slot", {46, 10}, Palette::Outline, Image::ShapeKind::RoundedRect);
+  slot->SetCornerRadius(5);
+  slot->GetRectTransform()->SetAnchoredPosition({0, 30});
+  Image* track = UiFactory::CreateImage(piggy, "Track", {260, 48}, Color::Hex(0x2b356e), Image::ShapeKind::RoundedRect);
+  track->SetCornerRadius(24);
+  track->SetRaycastTarget(false);
+  track->GetRectTransform()->SetAnchoredPosition({60, -20});
+  Image* fill = UiFactory::CreateImage(track->GetNode(), "Fill", {248, 36}, Color::Hex(0xff9ec4), Image::ShapeKind::RoundedRect);
+  fill->SetCornerRadius(18);
+  fill->SetImageType(Image::Type::Filled);
+  fill->SetRaycastTarget(false);
+  Label* pigText = UiStyle::CreateHeadline(piggy, "Text", "0/1000", 40, {260, 56}, {60, 36});
+
+  Button* rate = UiStyle::CreateButton(root, "RateButton", "Rate", {200, 110}, Palette::Orange, {});
+  UiStyle::Anchor(rate->GetNode()->GetComponent<RectTransform>(), {0, 1}, {140, -90});
+
+  Image* overlay = UiStyle::CreateFullScreen(root, "Overlay", Palette::Night);
+
+  auto* home = engine.CreateNode("HomeController")->AddComponent<HomeController>();
+  home->overlay.Reset(overlay);
+  home->piggy.Reset(pig->GetNode());
+  home->buttonStart.Reset(start);
+  home->progressPicky.Reset(fill);
+  home->progressPickyText.Reset(pigText);
+  home->levelText.Reset(level);
+  start->onClick.Connect([home] { home->TapToStart(); });
+  rate->onClick.Connect([home] { home->OnClickRate(); });
 }
 
 }  // namespace
 
 void RegisterGameScenes(Engine& engine) {
   UtilsMain::LoadSettings();
-  engine.RegisterScene("LoadingScene", BuildLoadingScene);
+  engine.RegisterScene(Constants::LOADING_SCENE, BuildLoadingScene);
+  engine.RegisterScene(Constants::HOME_SCENE, BuildHomeScene);
+  engine.RegisterScene(Constants::GAME_SCENE, BuildGameScene);
 }
 
 int GameExitCode() { return 0; }

@@ -1,0 +1,160 @@
+#pragma once
+// Runs the game scene: loads the level of the player's counter through the level bridge,
+// installs it under the level root, keeps the game state the hero and the enemies consult, reacts
+// to the hero's win and loss, shows the end popups, and moves on to the next level, replays or
+// goes home. Owns the screen's fade overlay, the widgets that slide out at a level's end, the
+// banner's visibility, the x4 power button and the level's analytics.
+//
+// The code is split by concern: GameController.cpp (scene, frame, touch, fades, camera, widgets),
+// GameControllerLoad.cpp (loading and starting a level, hard-level checks), GameControllerEnd.cpp
+// (win, loss and every way out of a level).
+#include <functional>
+#include <vector>
+
+#include "enemies/IKrakenHost.h"
+#include "flow/LevelTemplate.h"
+#include "hero/EGameState.h"
+#include "hero/PlayerHost.h"
+#include "level/LevelHost.h"
+#include "platform/core/Math.h"
+#include "platform/core/Object.h"
+#include "record/Singleton.h"
+
+namespace kb {
+
+class Camera;
+class DataBridge;
+class Image;
+class ItemLock;
+class Label;
+class LevelMap;
+class LevelRoot;
+class MoveOutAnimation;
+class Player;
+class Princess;
+
+class GameController : public Singleton<GameController>, public LevelHost, public PlayerHost, public IKrakenHost {
+ public:
+  // Scene settings.
+  Ref<Camera> UICamera;
+  Ref<Camera> mainCamera;
+  Ref<LevelRoot> root;
+  float zoomCameraDuration = 0.6f, zoomOrthoSize = 6.0f;
+  Vec2 zoomOffset{0, 1};
+  Ref<Node> firePaper;
+  float delayWinLose = 2;
+  Ref<Node> slicer;
+  Ref<Image> overlay;
+  std::vector<Ref<Node>> backgroundsNormal;
+  std::vector<Ref<MoveOutAnimation>> moveOutAnimations;
+  Ref<Node> fighterOverlay;
+  Ref<Node> rescuePartyButton;
+  Ref<Label> levelText;
+  Ref<Node> x4;
+
+  // Run-time state.
+  const std::vector<int> listHardlevel{10, 12, 19, 25, 31, 33, 43, 59};
+  const std::vector<int> listSuperHardlevel{14, 22, 39};
+  bool isOnboarding = false;
+  bool isSlice = false;
+  bool isZoomIn = false;
+  float zoomOrthoSizeOrigin = 0;
+  bool isBackHome = false;
+  Vec2 positionCameraOrigin{};
+  std::vector<Ref<Node>> Kraken0s;
+
+  // PlayerHost
+  EGameState GameState() const override { return _gameState; }
+  void SetGameState(EGameState state) { _gameState = state; }
+  bool IsOnboarding() const override { return isOnboarding; }
+  void OnWinLevel() override;
+  void OnLoseLevel() override;
+  void SetSlicerActive(bool active) override;
+
+  // LevelHost
+  void SetEnableTouch(bool on) override;
+  bool IsEnableTouch() const override;
+  Vec2 PositionCameraOrigin() const override { return positionCameraOrigin; }
+  RoomTower* CreateRoomFromTemplate(Node* tower) override;
+  bool IsHeroDragTurn() const override;
+  bool IsPlaying() const override { return _gameState == EGameState::Playing; }
+
+  // IKrakenHost
+  void SetKraken0s(std::vector<Ref<Node>> kraken0s) override { Kraken0s = std::move(kraken0s); }
+  void RemoveKraken0() override;
+
+  // The level.
+  void LoadLevel(int fakeIndex);
+  LevelRoot* Root() const { return root.Get(); }
+  LevelMap* Map() const;
+  Player* GetPlayer();
+  Princess* GetPrincess() const;
+  ItemLock* GetItemLock();
+  Node* Boss() const;
+
+  // The ways out of a level.
+  void OnNextLevel();
+  void OnReplayLevel();
+  void OnReplayWin();
+  void OnSkipLevel(std::function<void()> onAdCompleted);
+  void OnSkipLevel();
+  // A skipped level, paid with a rewarded ad: the counter moves on and the next level loads.
+  void SkipToNextLevel();
+  void OnBackToHome();
+  void GoToHome();
+  void ShowPopupWin();
+  void ShowRatePopup();
+
+  // Presentation.
+  void MoveOutAnim();
+  void MoveInAnim();
+  void FadeIn(std::function<void()> action);
+  void FadeOut(std::function<void()> action);
+  void ZoomInCamera();
+  void ZoomOutCamera();
+  // Stops the hero's pending steps and every tween and timer of the tweening library.
+  void KillSequence();
+  void OnClickX4();
+
+  // The counter after a win: one up, and back to the first level after the sixtieth.
+  static int NextCounter(int counter);
+  static constexpr int kWrapLevel = 60;
+  static constexpr int kPiggyBankPerWin = 50;
+  static constexpr float kHardLevelCheckSeconds = 5;
+  static constexpr float kGoHomeSeconds = 0.8f;
+  // Attempts at loading a level before the first level is played instead.
+  static constexpr int kMaxLoadAttempts = 3;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  // Loading (GameControllerLoad.cpp).
+  void RequestLevel(int fakeIndex, int attempt, int serial);
+  void FallBackToFirstLevel(int fakeIndex, int serial);
+  void PreloadNext(int fakeIndex);
+  void StartLevel(int fakeIndex, const LevelTemplatePtr& level);
+  void CheckHardLevel();
+  void CheckSuperHardLevel();
+  void LogLoadingTime() const;
+  // Ending (GameControllerEnd.cpp).
+  void AdvanceRecord();
+  void ShowLoseSequence();
+  void LeaveLevel(bool replay, std::function<void()> beforeLoad);
+  void LogLevelEnd(bool success) const;
+  void LogSelect(const char* contentId) const;
+
+  void CorrectAspect();
+
+  EGameState _gameState = EGameState::None;
+  bool _isReplay = false;
+  bool _levelEnded = false;  // the win or loss of the installed level was reported
+  int _loadSerial = 0;
+  Ref<Player> _player;
+  Ref<ItemLock> _itemLock;
+};
+
+}  // namespace kb

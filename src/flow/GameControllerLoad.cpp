@@ -1,0 +1,178 @@
+#include <algorithm>
+#include <string>
+
+#include "flow/DataBridge.h"
+#include "flow/GameController.h"
+#include "hero/ItemLock.h"
+#include "hero/Player.h"
+#include "level/LevelMap.h"
+#include "level/LevelRoot.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/ui/Label.h"
+#include "record/Constants.h"
+#include "record/Data.h"
+#include "record/EventController.h"
+#include "record/TimeUtils.h"
+#include "record/UtilsMain.h"
+#include "ui/Analytics.h"
+#include "ui/HardLevelPopup.h"
+#include "ui/PopupController.h"
+
+namespace kb {
+
+void GameController::LoadLevel(int fakeIndex) {
+  // Tokens picked up in a level that was not won are dropped.
+  Data::SetInt(Constants::TOTAL_LETTER_TEXT, Data::GetInt(Constants::TOTAL_LETTER));
+  EventController::TurkeyTotalTextChanged.Emit();
+  if (Node* f = fighterOverlay.Get()) f->Destroy();
+  fighterOverlay.Reset();
+  if (fakeIndex > 0) isOnboarding = false;
+  MoveInAnim();
+  FadeOut([this] {
+    LevelMap* map = Map();
+    if (map && map->DurationMoveCamera == 0 && !map->hasNewVisitTower()) SetEnableTouch(true);
+  });
+  ZoomOutCamera();
+  if (Node* f = firePaper.Get()) f->SetActive(false);
+  if (!backgroundsNormal.empty()) {
+    for (auto& b : backgroundsNormal)
+      if (Node* n = b.Get()) n->SetActive(false);
+    if (Node* n = backgroundsNormal[static_cast<size_t>(Random::Range(0, static_cast<int>(backgroundsNormal.size())))].Get())
+      n->SetActive(true);
+  }
+
+  const int serial = ++_loadSerial;
+  DataBridge& bridge = DataBridge::Ensure(GetEngine());
+  LevelTemplatePtr level;
+  if (_isReplay) {
+    _isReplay = false;
+    if (bridge.PreviousLevelLoaded && bridge.PreviousLevelLoaded->CurrentFakeLevelIndex() == fakeIndex)
+      level = bridge.PreviousLevelLoaded;
+  } else if (bridge.NextLevelLoaded && bridge.NextLevelLoaded->CurrentFakeLevelIndex() == fakeIndex) {
+    level = bridge.NextLevelLoaded;
+  } else if (bridge.PreviousLevelLoaded && bridge.PreviousLevelLoaded->CurrentFakeLevelIndex() == fakeIndex) {
+    level = bridge.PreviousLevelLoaded;
+  }
+  if (!level) {
+    RequestLevel(fakeIndex, 1, serial);
+    return;
+  }
+  PreloadNext(fakeIndex);
+  StartLevel(fakeIndex, level);
+}
+
+void GameController::RequestLevel(int fakeIndex, int attempt, int serial) {
+  DataBridge& bridge = DataBridge::Ensure(GetEngine());
+  bridge.NextLevelLoaded = nullptr;
+  Ref<GameController> self(this);
+  bridge.GetLevel(fakeIndex, [self, fakeIndex, attempt, serial](LevelTemplatePtr level, int asset) {
+    GameController* me = self.Get();
+    if (!me || serial != me->_loadSerial) return;  // the scene is gone, or a newer load took over
+    if (level) {
+      level->SetLevelLoaded(asset, fakeIndex);
+      me->PreloadNext(fakeIndex);
+      me->StartLevel(fakeIndex, level);
+      return;
+    }
+    if (attempt < kMaxLoadAttempts) {
+      DataBridge::Ensure(me->GetEngine()).MakeCacheLevel();
+      me->RequestLevel(fakeIndex, attempt + 1, serial);
+      return;
+    }
+    me->FallBackToFirstLevel(fakeIndex, serial);
+  });
+}
+
+void GameController::FallBackToFirstLevel(int fakeIndex, int serial) {
+  Log::Error("The level of counter ", fakeIndex, " did not load in ", kMaxLoadAttempts,
+             " attempts; playing the first level instead");
+  Ref<GameController> self(this);
+  DataBridge::Ensure(GetEngine()).GetLevelAsset(0, [self, fakeIndex, serial](LevelTemplatePtr level, int asset) {
+    GameController* me = self.Get();
+    if (!me || serial != me->_loadSerial) return;
+    if (level) {
+      level->SetLevelLoaded(asset, fakeIndex);
+      me->StartLevel(fakeIndex, level);
+      return;
+    }
+    // Not even the first level loads: the home screen rather than an empty one.
+    Log::Error("Can not instantiate level!");
+    me->GoToHome();
+  });
+}
+
+void GameController::PreloadNext(int fakeIndex) {
+  DataBridge& bridge = DataBridge::Ensure(GetEngine());
+  Ref<DataBridge> bridgeRef(&bridge);
+  bridge.GetLevel(fakeIndex + 1, [bridgeRef, fakeIndex](LevelTemplatePtr level, int asset) {
+    DataBridge* b = bridgeRef.Get();
+    if (!b || !level) return;
+    b->NextLevelLoaded = level;
+    if (level != b->PreviousLevelLoaded) level->SetLevelLoaded(asset, fakeIndex + 1);
+  });
+}
+
+void GameController::StartLevel(int fakeIndex, const LevelTemplatePtr& level) {
+  LevelRoot* levelRoot = root.Get();
+  if (!levelRoot || !level) {
+    Log::Error("Can not instantiate level!");
+    return;
+  }
+  // The root takes the level's data; the template's indexes stay with the bridge's copy.
+  levelRoot->Initialized(fakeIndex, std::shared_ptr<const LevelData>(level, &level->data));
+  levelRoot->Install();
+  levelRoot->DarknessRise();
+  _gameState = EGameState::Playing;
+  _levelEnded = false;
+  _player.Reset();
+  _itemLock.Reset();
+
+  DataBridge& bridge = DataBridge::Ensure(GetEngine());
+  bridge.PreviousLevelLoaded = level;
+  if (LevelMap* map = Map()) map->SetLevelLoaded(level->CurrentRealLevelIndex(), level->CurrentFakeLevelIndex());
+  if (Data::CurrentLevel() > DataBridge::MaxLevel() - 1) Data::SetCurrentLoopLevel(level->CurrentRealLevelIndex());
+
+  if (Label* t = levelText.Get()) t->SetText("Level " + std::to_string(Data::CurrentLevel() + 1));
+  if (LevelMap* map = Map()) Log::Info("Condition :", ToString(map->condition));
+  if (Data::CurrentLevel() == 0) Analytics::LogEvent("vex_tutorial_begin");
+  TimeUtils::SetActionTime("time_to_play_a_level");
+  Analytics::LogEvent("vex_level_start", {{"level_name", Analytics::LevelName()}});
+  CancelInvoke("CheckHardLevel");
+  CancelInvoke("CheckSuperHardLevel");
+  Invoke("CheckHardLevel", kHardLevelCheckSeconds, [this] { CheckHardLevel(); });
+  Invoke("CheckSuperHardLevel", kHardLevelCheckSeconds, [this] { CheckSuperHardLevel(); });
+  LogLoadingTime();
+}
+
+void GameController::CheckHardLevel() {
+  // A level already won or lost keeps its end popup.
+  if (_gameState != EGameState::Playing) return;
+  const int shown = Data::CurrentLevel() + 1;
+  if (std::find(listHardlevel.begin(), listHardlevel.end(), shown) == listHardlevel.end()) return;
+  if (PopupController* popups = PopupController::Instance()) {
+    popups->DismissAll();
+    popups->Show<HardLevelPopup>(std::any{}, ShowAction::DismissCurrent);
+  }
+}
+
+void GameController::CheckSuperHardLevel() {
+  const int shown = Data::CurrentLevel() + 1;
+  if (std::find(listSuperHardlevel.begin(), listSuperHardlevel.end(), shown) == listSuperHardlevel.end()) return;
+  if (Node* button = x4.Get()) button->SetActive(true);
+}
+
+void GameController::LogLoadingTime() const {
+  const std::string& from = UtilsMain::lastScreen;
+  const char* stamp = from == "home" ? "time_home_to_play"
+                      : from == "win" ? "time_win_to_play"
+                      : from == "lose" ? "time_lose_to_play"
+                                       : nullptr;
+  if (!stamp) return;
+  Analytics::LogEvent("vex_loading_time", {{"from_screen", from},
+                                           {"to_screen", std::string("play")},
+                                           {"time", TimeUtils::FormatDelta(TimeUtils::GetActionDeltaTime(stamp))}});
+}
+
+}  // namespace kb

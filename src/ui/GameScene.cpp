@@ -1,0 +1,79 @@
+#include "ui/GameScene.h"
+
+#include "flow/GameController.h"
+#include "level/LevelRoot.h"
+#include "platform/core/Engine.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ShapeRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiFactory.h"
+#include "ui/GameServices.h"
+#include "ui/MoveOutAnimation.h"
+#include "ui/UiStyle.h"
+
+namespace kb {
+
+namespace {
+
+MoveOutAnimation* SlidesUp(Node* widget, float delay) {
+  auto* m = widget->AddComponent<MoveOutAnimation>();
+  m->direction = DirectionMoveOut::TOP;
+  m->offset = 320;
+  m->delay = delay;
+  return m;
+}
+
+}  // namespace
+
+void BuildGameScene(Engine& engine) {
+  GameServices::Ensure(engine);
+  Canvas* canvas = CreateScreen(engine, Palette::SkyBottom);
+  Node* ui = canvas->GetNode();
+  Camera* mainCamera = Camera::Main();
+  Camera* uiCamera = canvas->WorldCamera();
+
+  auto* levelRoot = engine.CreateNode("LevelRoot")->AddComponent<LevelRoot>();
+
+  Node* slicer = engine.CreateNode("Slicer");
+  auto* trail = slicer->AddComponent<ShapeRenderer>();
+  trail->AddCircle({0, 0}, 0.22f, Color(1, 1, 1, 0.35f));
+  trail->AddCircle({0, 0}, 0.1f, Color(1, 1, 1, 0.8f));
+  trail->SetSortingOrder(500);
+  slicer->SetActive(false);
+
+  // The top bar: home on the left, the level in the middle, the coins on the right.
+  Button* home = UiStyle::CreateButton(ui, "HomeButton", "Home", {200, 110}, Palette::Orange, {});
+  UiStyle::Anchor(home->GetNode()->GetComponent<RectTransform>(), {0, 1}, {140, -90});
+  Image* plate = UiFactory::CreateImage(ui, "LevelPlate", {320, 110}, Palette::Ribbon, Image::ShapeKind::RoundedRect);
+  plate->SetCornerRadius(40);
+  plate->SetOutline(5, Palette::Outline);
+  plate->SetRaycastTarget(false);
+  UiStyle::Anchor(plate->GetRectTransform(), {0.5f, 1}, {0, -90});
+  Label* level = UiStyle::CreateHeadline(plate->GetNode(), "LevelText", "Level 1", 62, {290, 90});
+  Node* coins = UiStyle::CreateCoinCounter(ui, {});
+  UiStyle::Anchor(coins->GetComponent<RectTransform>(), {1, 1}, {-185, -90});
+
+  Button* x4 = UiStyle::CreateButton(ui, "X4Button", "x4 Power", {360, 140}, Palette::Purple, {});
+  UiStyle::Anchor(x4->GetNode()->GetComponent<RectTransform>(), {1, 0}, {-220, 130});
+  x4->GetNode()->SetActive(false);
+
+  Image* overlay = UiStyle::CreateFullScreen(ui, "Overlay", Palette::Night);
+
+  auto* game = engine.CreateNode("GameController")->AddComponent<GameController>();
+  game->mainCamera.Reset(mainCamera);
+  game->UICamera.Reset(uiCamera);
+  game->root.Reset(levelRoot);
+  game->slicer.Reset(slicer);
+  game->overlay.Reset(overlay);
+  game->levelText.Reset(level);
+  game->x4.Reset(x4->GetNode());
+  game->moveOutAnimations = {SlidesUp(home->GetNode(), 0), SlidesUp(plate->GetNode(), 0.05f), SlidesUp(coins, 0.1f)};
+  home->onClick.Connect([game] { game->OnBackToHome(); });
+  x4->onClick.Connect([game] { game->OnClickX4(); });
+}
+
+}  // namespace kb

@@ -1,0 +1,42 @@
+#include "ui/GameServices.h"
+
+#include "enemies/EnemyKinds.h"
+#include "flow/DataBridge.h"
+#include "hero/HeroKinds.h"
+#include "level/UnitFactory.h"
+#include "platform/core/Engine.h"
+#include "record/ResourcesController.h"
+#include "ui/GamePopups.h"
+#include "ui/MusicController.h"
+#include "ui/PopupController.h"
+#include "ui/SoundController.h"
+
+namespace kb {
+
+namespace {
+
+template <class T>
+void EnsureOne(Engine& engine, const char* name) {
+  if (T::Instance()) return;
+  Node* node = engine.CreateNode(name);
+  engine.DontDestroyOnLoad(node);
+  node->AddComponent<T>();
+}
+
+}  // namespace
+
+void GameServices::Ensure(Engine& engine) {
+  static bool kindsRegistered = false;
+  if (!kindsRegistered) {
+    RegisterHeroKinds(UnitFactory::Default());
+    RegisterEnemyKinds(UnitFactory::Default());
+    kindsRegistered = true;
+  }
+  EnsureOne<ResourcesController>(engine, "ResourcesController");
+  DataBridge::Ensure(engine);
+  if (!PopupController::Instance()) PopupController::Create(engine, GamePopups::Templates());
+  EnsureOne<SoundController>(engine, "SoundController");
+  EnsureOne<MusicController>(engine, "MusicController");
+}
+
+}  // namespace kb

@@ -1,0 +1,97 @@
+#include "ui/HardLevelPopup.h"
+
+#include <functional>
+#include <string>
+
+#include "flow/GameController.h"
+#include "hero/Player.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiFactory.h"
+#include "record/Data.h"
+#include "ui/Ads.h"
+#include "ui/PopupLayout.h"
+#include "ui/UiStyle.h"
+
+namespace kb {
+
+namespace {
+
+// One weapon on offer: its name, a badge, the bonus and a claim button.
+Label* Offer(Node* card, const std::string& name, const char* weapon, Color color, float x, std::function<void()> claim) {
+  Image* slot = UiFactory::CreateImage(card, name + "Offer", {340, 440}, Color::Hex(0xf3e2c3), Image::ShapeKind::RoundedRect);
+  slot->SetCornerRadius(30);
+  slot->SetOutline(4, Palette::CardEdge);
+  slot->SetRaycastTarget(false);
+  slot->GetRectTransform()->SetAnchoredPosition({x, 40});
+  Node* s = slot->GetNode();
+  UiStyle::CreateText(s, "Weapon", weapon, 54, {300, 80}, Palette::Ink, {0, 150})->SetBold(true);
+  Image* icon = UiFactory::CreateImage(s, "Icon", {150, 150}, color, Image::ShapeKind::RoundedRect);
+  icon->SetCornerRadius(40);
+  icon->SetOutline(5, Palette::Outline);
+  icon->SetRaycastTarget(false);
+  icon->GetRectTransform()->SetAnchoredPosition({0, 20});
+  Label* bonus = UiStyle::CreateHeadline(s, "Bonus", "+0", 64, {300, 90}, {0, -110});
+  Button* button = UiStyle::CreateButton(card, "Claim" + name + "Button", "Claim", {300, 130}, Palette::Purple, {x, -300});
+  button->onClick.Connect(std::move(claim));
+  return bonus;
+}
+
+}  // namespace
+
+Popup* HardLevelPopup::Create(Node* parent) {
+  auto* popup = PopupLayout::Create<HardLevelPopup>(parent, "HardLevelPopup", {900, 1000}, "Hard level!");
+  Node* card = PopupLayout::Card(popup);
+  UiStyle::CreateText(card, "Message", "Take a weapon for this one", 52, {760, 80}, Palette::Ink, {0, 360})->SetBold(true);
+  popup->numberAdd1.Reset(Offer(card, "Knuckle", "Knuckle", Palette::Blue, -195, [popup] { popup->OnClickClaimKnuckle(); }));
+  popup->numberAdd2.Reset(Offer(card, "Hammer", "Hammer", Palette::Red, 195, [popup] { popup->OnClickClaimHammer(); }));
+  Button* close = UiStyle::CreateButton(card, "CloseButton", "No thanks", {380, 120}, Palette::Orange, {0, -440});
+  close->onClick.Connect([popup] { popup->OnClickClose(); });
+  return popup;
+}
+
+void HardLevelPopup::OnEnable() {
+  Ads::RequestReward();
+  const int shown = Data::CurrentLevel() + 1;
+  for (size_t i = 0; i < listLevel.size(); ++i) {
+    if (listLevel[i] != shown) continue;
+    dameIncreaseKnuckle = listDamgeKnuckle[i];
+    dameIncreaseHammer = listDamgeHammer[i];
+    if (Label* l = numberAdd1.Get()) l->SetText("+" + std::to_string(dameIncreaseKnuckle));
+    if (Label* l = numberAdd2.Get()) l->SetText("+" + std::to_string(dameIncreaseHammer));
+  }
+}
+
+void HardLevelPopup::OnClickClaimKnuckle() {
+  Ads::ShowReward([this] { GrantKnuckle(); });
+}
+
+void HardLevelPopup::OnClickClaimHammer() {
+  Ads::ShowReward([this] { GrantHammer(); });
+}
+
+void HardLevelPopup::GrantKnuckle() {
+  if (GameController* game = GameController::Instance())
+    if (Player* p = game->GetPlayer()) {
+      p->EquipType = ItemType::Knuckle;
+      p->IncreaseDamage(dameIncreaseKnuckle);
+      p->ChangeSword(p->skinKnuckle);
+    }
+  Close();
+}
+
+void HardLevelPopup::GrantHammer() {
+  if (GameController* game = GameController::Instance())
+    if (Player* p = game->GetPlayer()) {
+      p->EquipType = ItemType::Hammer;
+      p->IncreaseDamage(dameIncreaseHammer);
+      p->ChangeSword(p->skinHammer);
+    }
+  Close();
+}
+
+void HardLevelPopup::OnClickClose() { Close(); }
+
+}  // namespace kb

@@ -1,0 +1,121 @@
+#include "ui/HomeController.h"
+
+#include <string>
+
+#include "platform/core/Engine.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "record/Constants.h"
+#include "record/Data.h"
+#include "record/TimeUtils.h"
+#include "record/UtilsMain.h"
+#include "ui/Ads.h"
+#include "ui/Analytics.h"
+#include "ui/MusicController.h"
+#include "ui/PopupController.h"
+#include "ui/RatePopup.h"
+#include "ui/ScaleAnimation.h"
+
+namespace kb {
+
+void HomeController::Awake() {
+  UtilsMain::CleanupLoadingScreen();
+  TimeUtils::SetActionTime("time_in_home_screen");
+}
+
+void HomeController::Start() {
+  // The references are filled in after the component is added, so the creation steps that use
+  // them run here, before the first frame.
+  if (Image* o = overlay.Get()) {
+    o->GetNode()->SetActive(true);
+    o->SetAlpha(1);
+  }
+  _piggyState = Data::CoinPiggyBank() < UtilsMain::totalCoinPiggyBank ? "Default" : "pig";
+  if (PopupController* popups = PopupController::Instance()) popups->HideLoading();
+  UpdateProgressPicky();
+  if (Label* l = levelText.Get()) l->SetText("Level " + std::to_string(Data::CurrentLevel() + 1));
+
+  if (Node* b = removeAdsButton.Get()) b->SetActive(!Data::IsRemovedAds());
+  if (MusicController* music = MusicController::Instance()) music->PlayHome();
+  if (Image* o = overlay.Get()) {
+    Ref<Image> ref(o);
+    Tweens::FadeColor(o, [o] { return o->Color(); }, [o](Color c) { o->SetColor(c); }, 0, 0.3f).OnComplete([ref] {
+      if (Image* img = ref.Get()) img->GetNode()->SetActive(false);
+    });
+  }
+
+  const std::string& from = UtilsMain::lastScreen;
+  const char* stamp = from == "app_open" ? "time_loading_to_home"
+                      : from == "play"   ? "time_play_to_home"
+                      : from == "win"    ? "time_win_to_home"
+                      : from == "lose"   ? "time_lose_to_home"
+                                         : nullptr;
+  if (stamp)
+    Analytics::LogEvent("vex_loading_time", {{"from_screen", from},
+                                             {"to_screen", std::string("home")},
+                                             {"time", TimeUtils::FormatDelta(TimeUtils::GetActionDeltaTime(stamp))}});
+}
+
+void HomeController::Update() {
+  if (UtilsMain::isShowLoading)
+    Ads::HideBanner();
+  else
+    Ads::ShowBanner();
+}
+
+void HomeController::OnDestroy() {
+  Analytics::LogEvent("vex_show_content",
+                      {{"screen_name", std::string("home")},
+                       {"time", TimeUtils::FormatDelta(TimeUtils::GetActionDeltaTime("time_in_home_screen"))}});
+}
+
+void HomeController::UpdateProgressPicky() {
+  if (Data::CoinPiggyBank() > UtilsMain::totalCoinPiggyBank) Data::SetCoinPiggyBank(UtilsMain::totalCoinPiggyBank);
+  const int coins = Data::CoinPiggyBank();
+  if (Image* fill = progressPicky.Get())
+    fill->SetFillAmount(UtilsMain::totalCoinPiggyBank > 0 ? static_cast<float>(coins) / UtilsMain::totalCoinPiggyBank : 1);
+  if (Label* text = progressPickyText.Get())
+    text->SetText(std::to_string(coins) + "/" + std::to_string(UtilsMain::totalCoinPiggyBank));
+}
+
+void HomeController::TapToStart() {
+  // A second tap while the game scene is on its way would load it twice.
+  if (_isStarting) return;
+  _isStarting = true;
+  if (Image* o = overlay.Get()) o->GetNode()->SetActive(true);
+  if (PopupController* popups = PopupController::Instance()) popups->PlayLoading();
+  Tweens::Delay(GetEngine(), kStartDelaySeconds, [] { UtilsMain::LoadScene(Constants::GAME_SCENE); }).SetTarget(this);
+  UtilsMain::lastScreen = "home";
+  TimeUtils::SetActionTime("time_home_to_play");
+  LogContent("start");
+}
+
+void HomeController::OnClickRate() {
+  if (PopupController* popups = PopupController::Instance()) {
+    popups->DismissAll();
+    popups->Show<RatePopup>(std::any{}, ShowAction::DismissCurrent);
+  }
+}
+
+void HomeController::OnClickSelectLevel() {
+  if (Node* panel = selectLevelPanel.Get()) panel->SetActive(true);
+}
+
+void HomeController::ClosePiggyBank() {
+  if (ScaleAnimation* pulse = StartPulse()) pulse->SetIsLoop(true);
+}
+
+ScaleAnimation* HomeController::StartPulse() const {
+  Button* b = buttonStart.Get();
+  return b ? b->GetNode()->GetComponent<ScaleAnimation>() : nullptr;
+}
+
+void HomeController::LogContent(const char* contentId) const {
+  Analytics::LogEvent("vex_select_content_out_game", {{"level_name", Analytics::LevelName()},
+                                                      {"screen_name", std::string("home")},
+                                                      {"content_id", std::string(contentId)}});
+}
+
+}  // namespace kb

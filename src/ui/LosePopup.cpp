@@ -1,0 +1,124 @@
+#include "ui/LosePopup.h"
+
+#include <string>
+
+#include "flow/GameController.h"
+#include "platform/core/Engine.h"
+#include "platform/skeleton/SkeletonGraphic.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiFactory.h"
+#include "record/PrefManager.h"
+#include "record/TimeUtils.h"
+#include "record/UtilsMain.h"
+#include "ui/Ads.h"
+#include "ui/Analytics.h"
+#include "ui/HeroFigure.h"
+#include "ui/PopupLayout.h"
+#include "ui/SoundController.h"
+#include "ui/UiStyle.h"
+
+namespace kb {
+
+Popup* LosePopup::Create(Node* parent) {
+  auto* popup = PopupLayout::Create<LosePopup>(parent, "LosePopup", {900, 1160}, "Oh no!");
+  Node* card = PopupLayout::Card(popup);
+  UiStyle::CreateText(card, "Message", "The hero was defeated", 56, {760, 90}, Palette::Ink, {0, 430})->SetBold(true);
+  popup->player.Reset(HeroFigure::Create(card, "Hero", 340, {0, 20}));
+
+  Button* replay = UiStyle::CreateButton(card, "RetryButton", "Try again", {520, 170}, Palette::Green, {0, -190});
+  replay->onClick.Connect([popup] { popup->OnClickReplay(); });
+  popup->tapToReplayButton.Reset(replay->GetNode());
+  replay->GetNode()->SetActive(false);
+
+  Button* home = UiStyle::CreateButton(card, "HomeButton", "Home", {300, 140}, Palette::Orange, {-170, -400});
+  home->onClick.Connect([popup] { popup->OnClickHomeButton(); });
+  Button* skip = UiStyle::CreateButton(card, "SkipButton", "Skip", {300, 140}, Palette::Purple, {170, -400});
+  skip->onClick.Connect([popup] { popup->OnClickSkipButton(); });
+  Image* badge = UiFactory::CreateImage(skip->GetNode(), "AdBadge", {80, 52}, Palette::Gold, Image::ShapeKind::RoundedRect);
+  badge->SetCornerRadius(14);
+  badge->SetOutline(4, Palette::Outline);
+  badge->SetRaycastTarget(false);
+  UiStyle::Anchor(badge->GetRectTransform(), {0, 1}, {16, -8});
+  UiStyle::CreateHeadline(badge->GetNode(), "Text", "AD", 32, {76, 46});
+  return popup;
+}
+
+void LosePopup::OnEnable() {
+  TimeUtils::SetActionTime("time_in_lose_screen");
+  HeroFigure::Play(player.Get(), "Cry2", true);
+}
+
+void LosePopup::AfterShown() {
+  SoundController::Play(SoundType::LosePopUp);
+  // Not a tween of this popup: its entry would jump every one of those to the end.
+  Invoke("ShowReplay", kReplayButtonDelay, [this] {
+    if (Node* b = tapToReplayButton.Get()) b->SetActive(true);
+  });
+}
+
+void LosePopup::OnDisable() {
+  CancelInvoke("ShowReplay");
+  Analytics::LogEvent("vex_show_content",
+                      {{"screen_name", std::string("lose")},
+                       {"time", TimeUtils::FormatDelta(TimeUtils::GetActionDeltaTime("time_in_lose_screen"))}});
+}
+
+void LosePopup::Update() {
+  if (PrefManager::GetInt(UtilsMain::WATCHED_INTERN_ADS) != 1) return;
+  if (isReplay) {
+    PrefManager::SetInt(UtilsMain::WATCHED_INTERN_ADS, 0);
+    RunReplay();
+  } else if (isBackHome) {
+    PrefManager::SetInt(UtilsMain::WATCHED_INTERN_ADS, 0);
+    RunHome();
+  }
+}
+
+void LosePopup::OnClickReplay() {
+  isReplay = true;
+  UtilsMain::isShowInternRetryLose = true;
+  UtilsMain::lastScreen = "lose";
+  TimeUtils::SetActionTime("time_lose_to_play");
+  LogSelect("retry");
+  Ads::ShowIntern([this] { RunReplay(); });
+}
+
+void LosePopup::OnClickHomeButton() {
+  isBackHome = true;
+  UtilsMain::isShowInternHomeLose = true;
+  UtilsMain::lastScreen = "lose";
+  TimeUtils::SetActionTime("time_lose_to_home");
+  LogSelect("home");
+  Ads::ShowIntern([this] { RunHome(); });
+}
+
+// Skipping costs a rewarded ad; only an earned reward moves the player on.
+void LosePopup::OnClickSkipButton() {
+  Ads::ShowReward([] {
+    if (GameController* game = GameController::Instance()) game->SkipToNextLevel();
+  });
+}
+
+void LosePopup::RunReplay() {
+  if (!isReplay) return;
+  isReplay = false;
+  if (GameController* game = GameController::Instance()) game->OnReplayLevel();
+}
+
+void LosePopup::RunHome() {
+  if (!isBackHome) return;
+  isBackHome = false;
+  if (GameController* game = GameController::Instance()) game->OnBackToHome();
+}
+
+void LosePopup::LogSelect(const char* contentId) const {
+  Analytics::LogEvent("vex_select_content_in_game", {{"level_name", Analytics::LevelName()},
+                                                     {"screen_name", std::string("lose")},
+                                                     {"content_id", std::string(contentId)}});
+}
+
+}  // namespace kb
