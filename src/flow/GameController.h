@@ -70,6 +70,9 @@ class GameController : public Singleton<GameController>, public LevelHost, publi
   void OnWinLevel() override;
   void OnLoseLevel() override;
   void SetSlicerActive(bool active) override;
+  // Told on to the level's onboarding (defined in OnboardingHooks.cpp).
+  void OnHeroDragTurnStarted() override;
+  void OnHeroMovedToSlot() override;
 
   // LevelHost
   void SetEnableTouch(bool on) override;
@@ -115,6 +118,8 @@ class GameController : public Singleton<GameController>, public LevelHost, publi
   // Stops the hero's pending steps and every tween and timer of the tweening library.
   void KillSequence();
   void OnClickX4();
+  // The fight announcement over the level (OnboardingHooks.cpp).
+  void ShowFighterOverlay();
 
   // The counter after a win: one up, and back to the first level after the sixtieth.
   static int NextCounter(int counter);

@@ -3,9 +3,11 @@
 
 #include "flow/DataBridge.h"
 #include "flow/GameController.h"
+#include "flow/LevelText.h"
 #include "hero/ItemLock.h"
 #include "hero/Player.h"
 #include "level/LevelMap.h"
+#include "level/ProgressLevel.h"
 #include "level/LevelRoot.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -134,7 +136,13 @@ void GameController::StartLevel(int fakeIndex, const LevelTemplatePtr& level) {
   if (LevelMap* map = Map()) map->SetLevelLoaded(level->CurrentRealLevelIndex(), level->CurrentFakeLevelIndex());
   if (Data::CurrentLevel() > DataBridge::MaxLevel() - 1) Data::SetCurrentLoopLevel(level->CurrentRealLevelIndex());
 
-  if (Label* t = levelText.Get()) t->SetText("Level " + std::to_string(Data::CurrentLevel() + 1));
+  if (Label* t = levelText.Get()) {
+    if (auto* text = t->GetNode()->GetComponent<LevelText>())
+      text->ChangeLevel();
+    else
+      t->SetText("Level " + std::to_string(Data::CurrentLevel() + 1));
+  }
+  if (ProgressLevel* bar = ProgressLevel::instance.Get()) bar->UpdateProgress();
   if (LevelMap* map = Map()) Log::Info("Condition :", ToString(map->condition));
   if (Data::CurrentLevel() == 0) Analytics::LogEvent("vex_tutorial_begin");
   TimeUtils::SetActionTime("time_to_play_a_level");

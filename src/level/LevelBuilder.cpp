@@ -223,6 +223,8 @@ LevelMap* LevelBuilder::Build(const LevelData& level, Node* parent, const UnitFa
   map->DurationMoveCamera = level.DurationMoveCamera;
   map->indexVisitTower = level.indexVisitTower;
   LayoutRebuilder::ForceRebuild(cn->GetComponent<RectTransform>());
+  // Over everything else, laid out against the finished rooms.
+  factory.CreateTutorial(*map, level.tutorial);
   return map;
 }
 

@@ -3,6 +3,7 @@
 #include "level/GenericItem.h"
 #include "level/GenericUnit.h"
 #include "level/LevelData.h"
+#include "platform/json/Json.h"
 
 namespace kb {
 
@@ -24,6 +25,10 @@ IUnit* UnitFactory::Create(Node& node, const LevelUnit& data) const {
   auto* unit = node.AddComponent<GenericUnit>();
   unit->Setup(data);
   return unit;
+}
+
+void UnitFactory::CreateTutorial(LevelMap& map, const Json& tutorial) const {
+  if (_tutorial && !tutorial.IsNull()) _tutorial(map, tutorial);
 }
 
 UnitFactory& UnitFactory::Default() {

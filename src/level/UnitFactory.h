@@ -18,6 +18,8 @@
 
 namespace kb {
 
+class Json;
+class LevelMap;
 struct LevelUnit;
 
 class UnitFactory {
@@ -40,11 +42,18 @@ class UnitFactory {
   // The registered kind, else the generic one. Never null.
   IUnit* Create(Node& node, const LevelUnit& data) const;
 
+  // The level's `tutorial` block, built over the finished map by whoever registered for it (the
+  // onboarding); without one the block is ignored.
+  using TutorialCreator = std::function<void(LevelMap& map, const Json& tutorial)>;
+  void RegisterTutorial(TutorialCreator creator) { _tutorial = std::move(creator); }
+  void CreateTutorial(LevelMap& map, const Json& tutorial) const;
+
   // The factory the game builds levels with.
   static UnitFactory& Default();
 
  private:
   std::map<std::string, Creator, std::less<>> _creators;
+  TutorialCreator _tutorial;
 };
 
 }  // namespace kb

@@ -1,7 +1,9 @@
 #include "ui/GameScene.h"
 
 #include "flow/GameController.h"
+#include "flow/LevelText.h"
 #include "level/LevelRoot.h"
+#include "level/ProgressLevel.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ShapeRenderer.h"
@@ -54,6 +56,9 @@ void BuildGameScene(Engine& engine) {
   plate->SetRaycastTarget(false);
   UiStyle::Anchor(plate->GetRectTransform(), {0.5f, 1}, {0, -90});
   Label* level = UiStyle::CreateHeadline(plate->GetNode(), "LevelText", "Level 1", 62, {290, 90});
+  level->GetNode()->AddComponent<LevelText>()->level.Reset(level);
+  ProgressLevel* progress = ProgressLevel::Create(ui);
+  UiStyle::Anchor(progress->GetNode()->GetComponent<RectTransform>(), {0.5f, 1}, {0, -200});
   Node* coins = UiStyle::CreateCoinCounter(ui, {});
   UiStyle::Anchor(coins->GetComponent<RectTransform>(), {1, 1}, {-185, -90});
 

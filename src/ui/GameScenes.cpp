@@ -16,6 +16,7 @@
 #include "ui/GameServices.h"
 #include "ui/HeroFigure.h"
 #include "ui/HomeController.h"
+#include "ui/LevelListPanel.h"
 #include "ui/LoadingController.h"
 #include "ui/ScaleAnimation.h"
 #include "ui/SceneArt.h"
@@ -95,9 +96,14 @@ void BuildHomeScene(Engine& engine) {
   Button* rate = UiStyle::CreateButton(root, "RateButton", "Rate", {200, 110}, Palette::Orange, {});
   UiStyle::Anchor(rate->GetNode()->GetComponent<RectTransform>(), {0, 1}, {140, -90});
 
+  Button* levels = UiStyle::CreateButton(root, "SelectLevelButton", "Levels", {300, 130}, Palette::Blue, {});
+  UiStyle::Anchor(levels->GetNode()->GetComponent<RectTransform>(), {1, 0}, {-220, 140});
+
   Image* overlay = UiStyle::CreateFullScreen(root, "Overlay", Palette::Night);
+  Node* levelList = LevelListPanel::Create(root);
 
   auto* home = engine.CreateNode("HomeController")->AddComponent<HomeController>();
+  home->selectLevelPanel.Reset(levelList);
   home->overlay.Reset(overlay);
   home->piggy.Reset(pig->GetNode());
   home->buttonStart.Reset(start);
@@ -106,6 +112,7 @@ void BuildHomeScene(Engine& engine) {
   home->levelText.Reset(level);
   start->onClick.Connect([home] { home->TapToStart(); });
   rate->onClick.Connect([home] { home->OnClickRate(); });
+  levels->onClick.Connect([home] { home->OnClickSelectLevel(); });
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "enemies/EnemyKinds.h"
 #include "flow/DataBridge.h"
+#include "flow/OnboardingKinds.h"
 #include "hero/HeroKinds.h"
 #include "level/UnitFactory.h"
 #include "platform/core/Engine.h"
@@ -30,6 +31,7 @@ void GameServices::Ensure(Engine& engine) {
   if (!kindsRegistered) {
     RegisterHeroKinds(UnitFactory::Default());
     RegisterEnemyKinds(UnitFactory::Default());
+    RegisterOnboardingKinds(UnitFactory::Default());
     kindsRegistered = true;
   }
   EnsureOne<ResourcesController>(engine, "ResourcesController");
