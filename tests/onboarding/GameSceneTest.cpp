@@ -6,6 +6,7 @@
 #include "platform/input/InputInjector.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "record/Constants.h"
 #include "ui/Ads.h"
@@ -25,8 +26,10 @@ void GameSceneTest::PlayLevel(int counter) {
   ASSERT_TRUE(StepUntil([this] {
     GameController* g = Game();
     Player* p = Hero();
+    // The screen's fade must be over too: it takes the touches while it shows.
+    Image* fade = g ? g->overlay.Get() : nullptr;
     return g && g->GameState() == EGameState::Playing && p && p->Turn() == ETurn::Drag &&
-           engine->System<InputSystem>().TouchEnabled();
+           engine->System<InputSystem>().TouchEnabled() && !(fade && fade->GetNode()->ActiveInHierarchy());
   })) << "the level did not start";
 }
 
