@@ -48,15 +48,15 @@ Node* Hint(Node* parent, const std::string& name, const std::string& text, Vec2 
   return card->GetNode();
 }
 
-// A speech bubble with its tail pointing down at what it names.
-Node* Bubble(Node* parent, const std::string& name, const std::string& text, Vec2 at) {
-  const Vec2 size{230, 96};
+// A speech bubble whose tail points down at what it names, `tailX` from the bubble's centre.
+Node* Bubble(Node* parent, const std::string& name, const std::string& text, Vec2 at, float tailX) {
+  const Vec2 size{220, 96};
   Image* body = UiFactory::CreateImage(parent, name, size, Color::White(), Image::ShapeKind::RoundedRect);
   body->SetCornerRadius(34);
   body->SetOutline(5, Palette::Outline);
   body->SetRaycastTarget(false);
   body->GetRectTransform()->SetAnchoredPosition(at);
-  Node* tail = UiFactory::CreateRect(body->GetNode(), "Tail", {44, 34}, {0, -size.y / 2 - 12})->GetNode();
+  Node* tail = UiFactory::CreateRect(body->GetNode(), "Tail", {44, 34}, {tailX, -size.y / 2 - 12})->GetNode();
   auto* tri = tail->AddComponent<ArrowGraphic>();
   tri->style = ArrowGraphic::Style::Tail;
   tri->outline = 5;
@@ -124,8 +124,9 @@ bool BuildOnboarding1(LevelMap& map, Node* root, const Json& t, Node* hero) {
 
   Node* round2 = UiFactory::CreateRect(root, "Round2", {0, 0})->GetNode();
   Node* atRoom = UiFactory::CreateRect(round2, "AtRoom", {0, 0})->GetNode();
-  Node* heroBubble = Bubble(atRoom, "TextBackgroundHero", t.GetString("hero", "This is you"), {-120, 255});
-  Node* enemyBubble = Bubble(atRoom, "TextBackgroundEnemy", t.GetString("enemy", "Weaker enemy"), {110, 255});
+  // Over the room's centre the hero's power stands at x -120 and a lone enemy's at x +65.
+  Node* heroBubble = Bubble(atRoom, "TextBackgroundHero", t.GetString("hero", "This is you"), {-130, 225}, 10);
+  Node* enemyBubble = Bubble(atRoom, "TextBackgroundEnemy", t.GetString("enemy", "Weaker enemy"), {110, 225}, -45);
   RectTransform* arrow = UiFactory::CreateRect(atRoom, "Arrow", {92, 54}, {-12, -40});
   auto* solid = arrow->GetNode()->AddComponent<ArrowGraphic>();
   solid->style = ArrowGraphic::Style::Solid;

@@ -22,7 +22,9 @@ namespace kb {
 namespace {
 constexpr float kCell = 170;
 constexpr float kGap = 34;
-constexpr Vec2 kCard{900, 1240};
+constexpr float kCardWidth = 900;
+constexpr float kMaxCardHeight = 1400;
+constexpr float kCardChrome = 370;  // the ribbon above the grid and the close button below it
 }  // namespace
 
 bool LevelListPanel::IsOpen(int levelIndex) { return levelIndex <= std::max(Data::MaxLevel(), Data::CurrentLevel()); }
@@ -32,18 +34,23 @@ Node* LevelListPanel::Create(Node* parent) {
   Image* shade = UiStyle::CreateFullScreen(parent, "SelectLevelPanel", Palette::Shade);
   Node* panel = shade->GetNode();
 
-  Image* card = UiStyle::CreateCard(panel, "Card", kCard, {0, -20});
-  UiStyle::CreateRibbon(card->GetNode(), "Levels", 620, {0, kCard.y / 2 - 10});
-
   const int count = std::max(1, DataBridge::MaxLevel());
   const int rows = (count + kColumns - 1) / kColumns;
+  const float gridHeight = rows * kCell + (rows - 1) * kGap + 60;
+  const Vec2 cardSize{kCardWidth, std::min(kMaxCardHeight, gridHeight + kCardChrome)};
+
+  Image* card = UiStyle::CreateCard(panel, "Card", cardSize, {0, -120});  // clear of the logo
+  UiStyle::CreateRibbon(card->GetNode(), "Levels", 620, {0, cardSize.y / 2 - 10});
+
+  // Many levels scroll inside the card.
   const float gridWidth = kColumns * kCell + (kColumns - 1) * kGap;
-  const Vec2 view{gridWidth + 40, kCard.y - 330};
+  const Vec2 view{gridWidth + 40, cardSize.y - kCardChrome + 40};
   ScrollRect* scroll = UiFactory::CreateScrollView(card->GetNode(), "Levels", view,
-                                                   {view.x, rows * kCell + (rows - 1) * kGap + 60});
+                                                   {view.x, gridHeight});
   scroll->horizontal = false;
   scroll->GetNode()->GetComponent<Image>()->SetColor(Color(0, 0, 0, 0));
-  scroll->GetNode()->GetComponent<RectTransform>()->SetAnchoredPosition({0, -10});
+  // Its top just under the ribbon.
+  scroll->GetNode()->GetComponent<RectTransform>()->SetAnchoredPosition({0, cardSize.y / 2 - 110 - view.y / 2});
   RectTransform* content = scroll->Content();
   auto* grid = content->GetNode()->AddComponent<GridLayoutGroup>();
   grid->cellSize = {kCell, kCell};
@@ -64,7 +71,7 @@ Node* LevelListPanel::Create(Node* parent) {
   }
 
   Button* close = UiStyle::CreateButton(card->GetNode(), "CloseButton", "Close", {360, 130}, Palette::Red,
-                                        {0, -kCard.y / 2 + 110});
+                                        {0, -cardSize.y / 2 + 100});
   close->onClick.Connect([panel] { panel->SetActive(false); });
   panel->SetActive(false);
   return panel;

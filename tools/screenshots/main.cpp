@@ -1,0 +1,136 @@
+// keepbreaker-screenshots OUT.png home|game [options]: plays a screen of the game offscreen at the
+// reference size (1080x1920) on a fresh record and writes a screenshot, so screens that need a
+// touch or two (an open list, a tutorial's second round) can be reviewed without a device.
+//
+//   --level N        the level counter as the player counts it (from 1)
+//   --reached N      the highest level reached, as the player counts it
+//   --seconds S      play S seconds before anything else (default 1.5)
+//   --press NAME     press the button of that name, then play 0.5 s
+//   --drag PLACE     drag the hero into a room ("A1"), then play --after seconds (default 1)
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include "flow/GameController.h"
+#include "flow/OnboardingBuilder.h"
+#include "hero/Player.h"
+#include "level/LevelMap.h"
+#include "platform/assets/AssetCatalogue.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Paths.h"
+#include "platform/input/InputInjector.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/SdlRenderer.h"
+#include "platform/storage/Preferences.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "record/Constants.h"
+#include "record/Data.h"
+#include "ui/GameScenes.h"
+
+namespace {
+
+using namespace kb;
+
+void Play(Engine& engine, float seconds) {
+  for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) engine.Step(1.0f / 60);
+}
+
+Vec2 ScreenOf(const Node* node) {
+  Vec2 world = node->Position();
+  if (auto* rect = node->GetComponent<RectTransform>()) world = rect->WorldRect().Center();
+  return Camera::Main()->WorldToScreenPoint(world);
+}
+
+bool Drag(Engine& engine, const std::string& place) {
+  GameController* game = GameController::Instance();
+  LevelMap* map = game ? game->Map() : nullptr;
+  Player* hero = map ? map->GetNode()->GetComponentInChildren<Player>() : nullptr;
+  Node* room = map ? OnboardingBuilder::FindRoom(*map, place) : nullptr;
+  if (!hero || !room) return false;
+  InputInjector input(engine);
+  Vec2 from = ScreenOf(hero->GetNode()), to = ScreenOf(room);
+  input.PointerDown(from);
+  engine.Step(1.0f / 60);
+  for (int i = 1; i <= 8; ++i) {
+    input.PointerMove(from + (to - from) * (static_cast<float>(i) / 8));
+    engine.Step(1.0f / 60);
+  }
+  input.PointerUp(to);
+  engine.Step(1.0f / 60);
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: %s OUT.png home|game [--level N] [--reached N] [--seconds S] [--press NAME] "
+                         "[--drag PLACE [--after S]]\n", argv[0]);
+    return 2;
+  }
+  const std::string out = argv[1], screen = argv[2];
+  int level = 1, reached = 1;
+  float seconds = 1.5f, after = 1;
+  std::string press, drag;
+  for (int i = 3; i + 1 < argc; i += 2) {
+    std::string k = argv[i], v = argv[i + 1];
+    if (k == "--level") level = std::atoi(v.c_str());
+    else if (k == "--reached") reached = std::atoi(v.c_str());
+    else if (k == "--seconds") seconds = std::strtof(v.c_str(), nullptr);
+    else if (k == "--after") after = std::strtof(v.c_str(), nullptr);
+    else if (k == "--press") press = v;
+    else if (k == "--drag") drag = v;
+    else {
+      std::fprintf(stderr, "unknown option %s\n", k.c_str());
+      return 2;
+    }
+  }
+  if (screen != "home" && screen != "game") {
+    std::fprintf(stderr, "the screen is home or game\n");
+    return 2;
+  }
+
+  std::error_code ec;
+  auto dir = std::filesystem::temp_directory_path(ec) / ("keepbreaker-shot-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir, ec);
+  Paths::SetDataDir(dir.string());
+  Preferences::Open(dir.string());
+  Data::SetCurrentLevel(level - 1);
+  Data::SetMaxLevel(reached - 1);
+  int code = 0;
+  {
+    Engine engine;
+    engine.System<AssetCatalogue>();
+    auto& render = engine.System<RenderSystem>();
+    render.SetRenderer(SdlRenderer::CreateOffscreen());
+    if (!render.GetRenderer()) {
+      std::fprintf(stderr, "no offscreen renderer\n");
+      code = 1;
+    } else {
+      RegisterGameScenes(engine);
+      engine.LoadSceneNow(screen == "home" ? Constants::HOME_SCENE : Constants::GAME_SCENE);
+      Play(engine, seconds);
+      if (!press.empty()) {
+        Node* n = engine.FindNode(press);
+        Button* b = n ? n->GetComponent<Button>() : nullptr;
+        if (!b) std::fprintf(stderr, "no button %s\n", press.c_str()), code = 1;
+        else b->Press();
+        Play(engine, 0.5f);
+      }
+      if (!drag.empty()) {
+        if (!Drag(engine, drag)) std::fprintf(stderr, "cannot drag the hero to %s\n", drag.c_str()), code = 1;
+        Play(engine, after);
+      }
+      engine.RequestScreenshot(out);
+      engine.Step(1.0f / 60);
+    }
+  }
+  Preferences::Close();
+  std::filesystem::remove_all(dir, ec);
+  return code;
+}
