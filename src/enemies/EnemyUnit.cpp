@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "hero/SkeletonAttackHandle.h"
-#include "level/UnitFigure.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/physics/Collider2D.h"
@@ -37,9 +36,7 @@ void EnemyUnit::AttachParts() {
     skeleton.Reset(found);
   }
   if (!skeleton->Player().HasData() && !ClassName().empty()) skeleton->SetSkeletonData(SkeletonName());
-  // With a skeleton to show, the stand-in figure of the level goes.
-  if (skeleton->Player().HasData())
-    if (auto* figure = view->GetComponent<UnitFigure>()) figure->SetEnabled(false);
+  PlayIdle(true);
   if (!attackHandle) {
     Node* at = skeleton->GetNode();
     SkeletonAttackHandle* relay = at->GetComponent<SkeletonAttackHandle>();

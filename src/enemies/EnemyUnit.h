@@ -47,9 +47,10 @@ class EnemyUnit : public Unit, public IAnim {
   void PlayWin(bool) override {}
   void PlayLose(bool) override {}
 
-  // Fills the parts still empty from the standard unit layout: the skeleton on the child "View"
-  // (its data named after the class when it has none) with the attack relay beside it, the
-  // collider of the child "Body", a kinematic body on the unit, the label of the child "Power".
+  // Fills the parts still empty from the standard unit layout: the skeleton under the child
+  // "View" (made, and drawn from the file named after the class, when there is none) with the
+  // attack relay beside it, the collider of the child "Body", a kinematic body on the unit, the
+  // label of the child "Power". The kind then stands in its own idle.
   void AttachParts();
 
   const std::string& AttackAnimation() const { return _attackAnimation; }

@@ -156,7 +156,7 @@ class Player : public Unit, public IAnim, public PointerHandler, public PhysicsL
   float countdownAttack = 1.25f;
   float moveSpeed = 1.5f;
   ETurn turn = ETurn::None;
-  std::string skinHammer = "hammer", skinKnuckle = "knuckle", skinHand = "hand";
+  std::string skinHammer = "Hammer", skinKnuckle = "Knuckle", skinHand = "Hand";
   ItemType EquipType = ItemType::None;
 
   Ref<ParticleSystem> effectIncreaseDamge, effectBlood, effectBlood2, effectBlood3, effectBloodSaw, effectHitWall,
@@ -186,6 +186,10 @@ class Player : public Unit, public IAnim, public PointerHandler, public PhysicsL
   static constexpr float kLoseReportSeconds = 2.0f;
   static constexpr const char* kSequenceId = "Player";
   static constexpr float kGrowScale = 1.3f;
+  // Where the run-up of the tap fight meets, either side of the midpoint (interface pixels); close
+  // enough that the blows begin (under 3 units apart).
+  static constexpr float kRunUpHeroOffset = 120;
+  static constexpr float kRunUpBossOffset = 80;
   // Landed blows that beat a tap-fight boss.
   static constexpr int kTapFightBlows = 6;
 

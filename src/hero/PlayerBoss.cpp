@@ -20,6 +20,7 @@
 #include "platform/skeleton/SkeletonRenderer.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 
 namespace kb {
 
@@ -145,27 +146,39 @@ void Player::PlayerFightBoss() {
   After(0.5f, [this] { Grow(); });
 }
 
-// The growth at the boss approach: he swells and his search area reaches the boss.
+// The growth at the boss approach: he swells, and his search now looks at the ground where the
+// boss waits (and the princess beyond it), not at the rooms behind him.
 void Player::Grow() {
   Node* me = GetNode();
   Tweens::Scale(me, me->LocalScale() * kGrowScale, 0.5f).SetEase(Ease::OutBack);
   Unit* boss = FindBoss();
   auto* area = dynamic_cast<BoxCollider2D*>(searchTargetCollider.Get());
   if (!boss || !area) return;
-  Node* areaNode = area->GetNode();
-  Vec2 bossLocal = areaNode->InverseTransformPoint(boss->GetNode()->Position());
-  // Measured before the swell: the box then covers at least that far, and more once he is big.
-  float reach = std::fabs(bossLocal.x - area->Offset().x) + 200;
-  if (reach * 2 > area->Size().x) area->SetSize({reach * 2, std::max(area->Size().y, std::fabs(bossLocal.y) * 2 + 200)});
+  Node* around = boss->GetNode()->Parent() ? boss->GetNode()->Parent() : boss->GetNode();
+  auto* rect = around->GetComponent<RectTransform>();
+  if (!rect) rect = boss->GetNode()->GetComponent<RectTransform>();
+  if (!rect) return;
+  Vec2 corners[4];
+  rect->WorldCorners(corners);
+  Affine toLocal = area->GetNode()->WorldToLocal();
+  Vec2 lo = toLocal.Apply(corners[0]), hi = lo;
+  for (Vec2 c : corners) {
+    Vec2 l = toLocal.Apply(c);
+    lo = {std::min(lo.x, l.x), std::min(lo.y, l.y)};
+    hi = {std::max(hi.x, l.x), std::max(hi.y, l.y)};
+  }
+  area->SetOffset((lo + hi) * 0.5f);
+  area->SetSize(hi - lo);
 }
 
 void Player::EnterTapFight() {
   turn = ETurn::FightingBoss;
-  // He runs off his room's floor towards the boss: no more falling from here on.
+  // The tower has burst open: he comes down to the boss's ground and fights there, held by no floor.
   if (Rigidbody2D* body = rigid2D.Get()) {
     body->SetGravityScale(0);
     body->SetVelocity({});
   }
+  if (Unit* boss = FindBoss()) Tweens::MoveY(GetNode(), boss->GetNode()->Position().y, 0.3f);
   if (Node* prompt = tapToFightingBoss.Get()) prompt->SetActive(true);
 }
 
@@ -198,7 +211,7 @@ void Player::FightingBoss() {
                            : hit->collider->GetNode()->Position();
     float mid = (me->LocalPosition().x + hitLocal.x) / 2;
     Ref<Player> self(this);
-    Tweens::LocalMoveX(me, mid - 150, 1.0f).SetEase(Ease::Linear).OnComplete([self] {
+    Tweens::LocalMoveX(me, mid - kRunUpHeroOffset, 1.0f).SetEase(Ease::Linear).OnComplete([self] {
       if (self) self->PlayIdle(true);
     });
     Unit* boss = FindBoss();
@@ -208,8 +221,8 @@ void Player::FightingBoss() {
     auto* anim = dynamic_cast<IAnim*>(boss);
     SkeletonRenderer* bossSkeleton = anim ? anim->Skeleton() : nullptr;
     if (bossSkeleton) bossSkeleton->Player().SetAnimation(0, "Run", true);
-    // The meeting point, mid + 230 in the hero's space, taken into the boss's own.
-    Vec2 meetWorld = parent ? parent->TransformPoint({mid + 230, hitLocal.y}) : Vec2{mid + 230, hitLocal.y};
+    // The meeting point in the hero's space, taken into the boss's own.
+    Vec2 meetWorld = parent ? parent->TransformPoint({mid + kRunUpBossOffset, hitLocal.y}) : Vec2{mid + kRunUpBossOffset, hitLocal.y};
     Node* bossNode = boss->GetNode();
     float meetX = bossNode->Parent() ? bossNode->Parent()->InverseTransformPoint(meetWorld).x : meetWorld.x;
     Ref<Unit> bossRef(boss);

@@ -258,12 +258,12 @@ void Player::PlayDead() {
   IsDie = true;
 }
 
-// What killed him decides how he falls. A death the table does not name falls back to "Die".
+// What killed him decides how he falls. A death the table does not name is the bare-hand one.
 std::string Player::DeathAnimation() const {
   if (const Item* item = _itemTarget.Get()) {
     if (item->EquipType == ItemType::Trap) return "die_thorn";
     if (item->EquipType == ItemType::Poision) return "die_poision";
-    return "Die";
+    return "die_hand";
   }
   const Unit* target = _target.Get();
   if (const auto* boss = dynamic_cast<const DressedBoss*>(target)) {
@@ -280,7 +280,7 @@ std::string Player::DeathAnimation() const {
     if (melee->IsAttackLeg) return "die_leg";
     return "die_hand";
   }
-  return "Die";
+  return "die_hand";
 }
 
 }  // namespace kb

@@ -109,6 +109,8 @@ IUnit* UnitBuilder::Create(Node* parent, const LevelUnit& data, const UnitFactor
     // Feet at the bottom centre. Skeletons come facing the way they meet the hero.
     Node* skel = view->CreateChild("Skeleton");
     skel->SetLocalPosition({size.x / 2, 0});
+    // Bosses tower over everyone else: their skeletons are drawn up to their larger rectangle.
+    if (data.type == EUnitType::Boss) skel->SetLocalScale({kBossLookScale, kBossLookScale});
     auto* graphic = skel->AddComponent<SkeletonGraphic>();
     if (graphic->SetSkeletonData(skeleton)) graphic->Player().SetAnimation(0, "Idle", true);
   } else {
@@ -139,7 +141,7 @@ IUnit* UnitBuilder::Create(Node* parent, const LevelUnit& data, const UnitFactor
     pr->SetAnchors({0.5f, 1}, {0.5f, 1});
     pr->SetPivot({0.5f, 0});
     pr->SetSizeDelta({IsBossClass(data) ? 260.0f : 200.0f, 60});
-    pr->SetAnchoredPosition({0, 8});
+    pr->SetAnchoredPosition({0, IsBossClass(data) ? 36.0f : 8.0f});
     label = power->AddComponent<Label>();
     label->SetFontSize(IsBossClass(data) ? kLabelFontSize * 1.3f : kLabelFontSize);
     label->SetBold(true);

@@ -60,7 +60,8 @@ TEST_F(EnemyMeleeTest, DeathAnswersTheHerosWeaponAndVariant) {
       engine.System<AudioSystem>().ClearRequests();
       units[i]->OnBeingAttacked();
       EXPECT_EQ(units[i]->State(), EUnitState::Invalid);
-      EXPECT_EQ(Current(units[i]), expected[i]) << units[i]->ClassName();
+      // No death answers the weapon: the enemy goes on idling.
+      EXPECT_EQ(Current(units[i]), *expected[i] ? expected[i] : "IDLE") << units[i]->ClassName();
       // The bosses' death is heard even when no animation answers the weapon.
       EXPECT_EQ(Sounds(), i == 0 ? std::vector<std::string>{} : std::vector<std::string>{"EnemyDie"});
       units[i]->GetNode()->Destroy();

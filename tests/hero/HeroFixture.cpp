@@ -98,10 +98,13 @@ void HeroTest::TearDown() {
 }
 
 Player* HeroTest::Build(const std::string& json, int frames) {
+  double start = f.Now();
   f.Build(json, frames);
   _hero.Reset(dynamic_cast<Player*>(f.Hero()));
-  // Levels of several towers open with a camera pan; the player can drag once it is over.
-  StepUntil([this] { return f.host->touch; }, 6);
+  // Levels of several towers open with a camera pan; the player can drag once this level's map
+  // has switched touch on.
+  StepUntil([this, start] { return !f.host->touchLog.empty() && f.host->touchLog.back().on &&
+                                   f.host->touchLog.back().time >= start; }, 8);
   EXPECT_TRUE(_hero) << "no hero in the level";
   return _hero.Get();
 }

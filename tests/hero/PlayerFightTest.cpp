@@ -59,7 +59,7 @@ TEST_F(PlayerFightTest, EqualPowerLosesAndTheLossIsReportedTwoSecondsAfterTheBlo
   double blow = f.Now();
   EXPECT_EQ(p->Damage(), 0);
   EXPECT_TRUE(p->IsDie);
-  EXPECT_EQ(p->Skeleton()->Player().CurrentAnimationName(), "Die");
+  EXPECT_EQ(p->Skeleton()->Player().CurrentAnimationName(), "die_hand");
   ASSERT_TRUE(StepUntil([&] { return game->losses > 0; }, 3));
   EXPECT_NEAR(game->lossTime - blow, 2.0, 1.5 / 60);
   EXPECT_EQ(p->txtDamage->Text(), "0");
