@@ -3,7 +3,7 @@
 #include "flow/AutoPlayer.h"
 #include "flow/DataBridge.h"
 #include "flow/GameController.h"
-#include "flow/GameFixture.h"
+#include "support/GameFixture.h"
 #include "hero/Player.h"
 #include "level/LevelRoot.h"
 #include "platform/ui/Label.h"
@@ -12,6 +12,7 @@
 #include "ui/Analytics.h"
 #include "ui/HomeController.h"
 #include "ui/LoadingController.h"
+#include "ui/LuckyBar.h"
 #include "ui/LosePopup.h"
 #include "ui/PopupController.h"
 #include "ui/RatePopup.h"
@@ -46,6 +47,9 @@ TEST_F(GameFlowTest, FirstRunFromLoadingThroughHomeToAWonLevelAndOnToTheNext) {
   // Continue appears after three seconds, pays 50 coins and loads the next level.
   WinPopup* win = TopIs<WinPopup>();
   EXPECT_FALSE(win->nextButton->ActiveSelf());
+  const float pointer = win->lucky->Position();
+  Steps(3);
+  EXPECT_NE(win->lucky->Position(), pointer);
   ASSERT_TRUE(PressWhenShown(win, "ContinueButton"));
   EXPECT_FALSE(PressIn(win, "ContinueButton") && Data::CoinTotal() > 50);  // a second press pays nothing more
   ASSERT_TRUE(UntilPlayable());

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/FlowFixture.h"
+#include "support/FlowFixture.h"
 #include "level/LevelPuzzle.h"
 
 namespace kb {

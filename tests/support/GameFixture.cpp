@@ -1,4 +1,4 @@
-#include "flow/GameFixture.h"
+#include "support/GameFixture.h"
 
 #include "flow/AutoPlayer.h"
 #include "flow/GameController.h"
