@@ -1,5 +1,7 @@
 #include "ui/GameScenes.h"
 
+#include "flow/AutoPlayer.h"
+#include "platform/core/CommandLine.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Layers.h"
 #include "platform/render/Camera.h"
@@ -122,8 +124,13 @@ void RegisterGameScenes(Engine& engine) {
   engine.RegisterScene(Constants::LOADING_SCENE, BuildLoadingScene);
   engine.RegisterScene(Constants::HOME_SCENE, BuildHomeScene);
   engine.RegisterScene(Constants::GAME_SCENE, BuildGameScene);
+  const CommandLine& cl = CommandLine::Current();
+  if (cl.autoplay && !AutoPlayer::Instance()) AutoPlayer::Create(engine, cl.autoplayLevels);
 }
 
-int GameExitCode() { return 0; }
+int GameExitCode() {
+  AutoPlayer* bot = AutoPlayer::Instance();
+  return bot ? bot->ExitCode() : 0;
+}
 
 }  // namespace kb

@@ -20,7 +20,30 @@ namespace kb {
 namespace {
 
 // One weapon on offer: its name, a badge, the bonus and a claim button.
-Label* Offer(Node* card, const std::string& name, const char* weapon, Color color, float x, std::function<void()> claim) {
+Image* Piece(Node* parent, const char* name, Vec2 size, Vec2 pos, Color color, float rotation = 0, float radius = 8) {
+  Image* img = UiFactory::CreateImage(parent, name, size, color, Image::ShapeKind::RoundedRect);
+  img->SetCornerRadius(radius);
+  img->SetOutline(4, Palette::Outline);
+  img->SetRaycastTarget(false);
+  img->GetRectTransform()->SetAnchoredPosition(pos);
+  img->GetNode()->SetLocalRotation(rotation);
+  return img;
+}
+
+void DrawHammer(Node* icon) {
+  Node* tilt = UiFactory::CreateRect(icon, "Hammer", {10, 10})->GetNode();
+  tilt->SetLocalRotation(-35);
+  Piece(tilt, "Handle", {26, 120}, {0, -20}, Color::Hex(0x9a6a3a), 0, 10);
+  Piece(tilt, "Head", {110, 54}, {0, 46}, Color::Hex(0xb8c0cc), 0, 10);
+}
+
+void DrawKnuckle(Node* icon) {
+  for (int i = 0; i < 4; ++i) Piece(icon, "Ring", {32, 40}, {-48 + i * 32.0f, 16}, Palette::Gold, 0, 14);
+  Piece(icon, "Bar", {130, 34}, {0, -22}, Palette::GoldDark, 0, 14);
+}
+
+Label* Offer(Node* card, const std::string& name, const char* weapon, Color color, float x, void (*draw)(Node*),
+             std::function<void()> claim) {
   Image* slot = UiFactory::CreateImage(card, name + "Offer", {340, 440}, Color::Hex(0xf3e2c3), Image::ShapeKind::RoundedRect);
   slot->SetCornerRadius(30);
   slot->SetOutline(4, Palette::CardEdge);
@@ -28,11 +51,11 @@ Label* Offer(Node* card, const std::string& name, const char* weapon, Color colo
   slot->GetRectTransform()->SetAnchoredPosition({x, 40});
   Node* s = slot->GetNode();
   UiStyle::CreateText(s, "Weapon", weapon, 54, {300, 80}, Palette::Ink, {0, 150})->SetBold(true);
-  Image* icon = UiFactory::CreateImage(s, "Icon", {150, 150}, color, Image::ShapeKind::RoundedRect);
-  icon->SetCornerRadius(40);
+  Image* icon = UiFactory::CreateImage(s, "Icon", {170, 170}, color, Image::ShapeKind::Circle);
   icon->SetOutline(5, Palette::Outline);
   icon->SetRaycastTarget(false);
   icon->GetRectTransform()->SetAnchoredPosition({0, 20});
+  draw(icon->GetNode());
   Label* bonus = UiStyle::CreateHeadline(s, "Bonus", "+0", 64, {300, 90}, {0, -110});
   Button* button = UiStyle::CreateButton(card, "Claim" + name + "Button", "Claim", {300, 130}, Palette::Purple, {x, -300});
   button->onClick.Connect(std::move(claim));
@@ -42,11 +65,11 @@ Label* Offer(Node* card, const std::string& name, const char* weapon, Color colo
 }  // namespace
 
 Popup* HardLevelPopup::Create(Node* parent) {
-  auto* popup = PopupLayout::Create<HardLevelPopup>(parent, "HardLevelPopup", {900, 1000}, "Hard level!");
+  auto* popup = PopupLayout::Create<HardLevelPopup>(parent, "HardLevelPopup", {900, 1080}, "Hard level!");
   Node* card = PopupLayout::Card(popup);
   UiStyle::CreateText(card, "Message", "Take a weapon for this one", 52, {760, 80}, Palette::Ink, {0, 360})->SetBold(true);
-  popup->numberAdd1.Reset(Offer(card, "Knuckle", "Knuckle", Palette::Blue, -195, [popup] { popup->OnClickClaimKnuckle(); }));
-  popup->numberAdd2.Reset(Offer(card, "Hammer", "Hammer", Palette::Red, 195, [popup] { popup->OnClickClaimHammer(); }));
+  popup->numberAdd1.Reset(Offer(card, "Knuckle", "Knuckle", Palette::Blue, -195, &DrawKnuckle, [popup] { popup->OnClickClaimKnuckle(); }));
+  popup->numberAdd2.Reset(Offer(card, "Hammer", "Hammer", Palette::Red, 195, &DrawHammer, [popup] { popup->OnClickClaimHammer(); }));
   Button* close = UiStyle::CreateButton(card, "CloseButton", "No thanks", {380, 120}, Palette::Orange, {0, -440});
   close->onClick.Connect([popup] { popup->OnClickClose(); });
   return popup;

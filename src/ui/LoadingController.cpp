@@ -41,7 +41,7 @@ void LoadingController::OnCatalogueReady() {
   Vibration::Initialize();
   const int counter = Data::CurrentLevel();
   Ref<LoadingController> self(this);
-  DataBridge::Ensure(GetEngine()).GetLevel(counter, [self, counter](LevelTemplatePtr level, int asset) {
+  DataBridge::LevelLoaded arrived = [self, counter](LevelTemplatePtr level, int asset) {
     LoadingController* me = self.Get();
     if (!me) return;  // went on without it
     // Kept for the game scene, which then starts this level without loading it again.
@@ -50,7 +50,11 @@ void LoadingController::OnCatalogueReady() {
       if (DataBridge* bridge = DataBridge::Instance()) bridge->NextLevelLoaded = level;
     }
     me->_flag = true;
-  });
+  };
+  if (requestLevel)
+    requestLevel(counter, std::move(arrived));
+  else
+    DataBridge::Ensure(GetEngine()).GetLevel(counter, std::move(arrived));
   if (Image* fill = slider.Get()) fill->SetFillAmount(0);
   Invoke("StartAds", kAdStartDelaySeconds, [this] { StartAds(); });
 }

@@ -3,6 +3,9 @@
 // the player will play is loaded early and, after two seconds, the ad back end starts. When the bar
 // is full the home screen opens, on every start but the very first after an app-open ad, as soon as
 // the early level has arrived (or, should it never arrive, a few seconds later without it).
+#include <functional>
+
+#include "flow/DataBridge.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
@@ -18,6 +21,9 @@ class LoadingController : public Component {
   float timeLoad = 0;
   float timeMax = 6;
   bool isLoadDone = false;
+
+  // How the early level is asked for (the level bridge unless replaced).
+  std::function<void(int counter, DataBridge::LevelLoaded done)> requestLevel;
 
   float Value() const { return timeMax > 0 ? timeLoad / timeMax : 1; }
   bool IsLevelPreloaded() const { return _flag; }

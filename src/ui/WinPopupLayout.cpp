@@ -22,7 +22,7 @@ namespace kb {
 namespace {
 
 void Stars(Node* card) {
-  const float xs[3] = {-170, 0, 170}, ys[3] = {470, 500, 470}, sizes[3] = {140, 180, 140};
+  const float xs[3] = {-150, 0, 150}, ys[3] = {530, 550, 530}, sizes[3] = {120, 150, 120};
   for (int i = 0; i < 3; ++i) {
     auto* star = UiFactory::CreateRect(card, "Star" + std::to_string(i + 1), {sizes[i], sizes[i]}, {xs[i], ys[i]})
                      ->GetNode()
@@ -113,7 +113,7 @@ void WinPopupLayout::Build(WinPopup* popup) {
   Node* card = PopupLayout::Card(popup);
   Node* root = popup->GetNode();
   Stars(card);
-  popup->player.Reset(HeroFigure::Create(card, "Hero", 340, {0, 90}));
+  popup->player.Reset(HeroFigure::Create(card, "Hero", 300, {0, 110}));
 
   // The reward of continuing: a coin and 50.
   Node* reward = UiFactory::CreateRect(card, "Reward", {360, 100}, {0, 20})->GetNode();

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "flow/FlowFixture.h"
+#include "support/FlowFixture.h"
 #include "level/LevelFormat.h"
 
 namespace kb {

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "flow/FlowFixture.h"
+#include "support/FlowFixture.h"
 #include "flow/GameController.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/Drawable.h"

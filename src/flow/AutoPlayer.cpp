@@ -1,0 +1,263 @@
+#include "flow/AutoPlayer.h"
+
+#include <cstdio>
+#include <iostream>
+
+#include "flow/DataBridge.h"
+#include "flow/GameController.h"
+#include "hero/Player.h"
+#include "level/LevelMap.h"
+#include "level/LevelRoot.h"
+#include "level/RoomTower.h"
+#include "level/VisitTower.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/input/InputInjector.h"
+#include "platform/input/InputSystem.h"
+#include "platform/render/Camera.h"
+#include "platform/render/EventPump.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "record/Constants.h"
+#include "record/Data.h"
+#include "ui/GiftPopup.h"
+#include "ui/HardLevelPopup.h"
+#include "ui/HomeController.h"
+#include "ui/LosePopup.h"
+#include "ui/PopupController.h"
+#include "ui/RatePopup.h"
+#include "ui/WinPopup.h"
+
+namespace kb {
+
+namespace {
+
+constexpr float kSceneStuckSeconds = 60;
+constexpr float kSettleSeconds = 0.25f;  // after the hero's Drag turn begins, before the bot drags
+constexpr float kPopupPressGap = 0.5f;
+
+// Where a node shows on the screen: the centre of its rectangle through the camera that shows it.
+Vec2 ScreenOf(const Node* node) {
+  Vec2 world = node->Position();
+  if (auto* rect = node->GetComponent<RectTransform>()) world = rect->WorldRect().Center();
+  Canvas* canvas = node->GetComponentInParent<Canvas>();
+  Camera* camera = canvas ? canvas->EventCamera() : Camera::Main();
+  return camera ? camera->WorldToScreenPoint(world) : world;
+}
+
+}  // namespace
+
+AutoPlayer* AutoPlayer::Create(Engine& engine, std::optional<int> levels, std::ostream* out) {
+  Node* node = engine.CreateNode("AutoPlayer");
+  engine.DontDestroyOnLoad(node);
+  auto* bot = node->AddComponent<AutoPlayer>();
+  bot->levels = levels;
+  bot->out = out ? out : &std::cout;
+  return bot;
+}
+
+int AutoPlayer::LevelsWanted() const { return levels ? *levels : DataBridge::MaxLevel(); }
+
+std::string AutoPlayer::Line(const Result& r) {
+  char buf[128];
+  std::snprintf(buf, sizeof buf, "level %d: %s, %.2f s, power %d%s", r.level, r.won ? "won" : "lost", r.seconds,
+                static_cast<int>(r.power), r.stuck ? " (stuck)" : "");
+  return buf;
+}
+
+void AutoPlayer::Update() {
+  if (_done) return;
+  const std::string& scene = GetEngine().ActiveSceneName();
+  if (scene != _scene) {
+    _scene = scene;
+    _sceneTime = 0;
+  }
+  _sceneTime += Time().DeltaTime();
+  if (LevelsWanted() <= 0) {
+    Finish(0);
+    return;
+  }
+  if (scene == Constants::HOME_SCENE)
+    InHome();
+  else if (scene == Constants::GAME_SCENE)
+    InGame();
+  if (scene != Constants::GAME_SCENE && _sceneTime > kSceneStuckSeconds) {
+    Log::Error("The bot made no progress in ", scene, " for ", kSceneStuckSeconds, " s");
+    Finish(1);
+  }
+}
+
+void AutoPlayer::InHome() {
+  if (HandlePopups()) return;
+  HomeController* home = HomeController::Instance();
+  if (!home || home->IsStarting() || _sceneTime < 0.5f) return;
+  if (PopupController* popups = PopupController::Instance(); popups && popups->IsLoadingShown()) return;
+  TapButton(home->buttonStart ? home->buttonStart->GetNode()->Parent() : nullptr, "StartButton");
+}
+
+void AutoPlayer::InGame() {
+  GameController* game = GameController::Instance();
+  if (!game) return;
+  LevelMap* map = game->Map();
+  if (game->GameState() == EGameState::Playing && map && map != _map.Get()) BeginLevel(map);
+  if (_done) return;
+
+  if (_map && !_levelOver) {
+    if (game->GameState() == EGameState::Win || game->GameState() == EGameState::Lose) {
+      EndLevel(game->GameState() == EGameState::Win, false);
+    } else if (GetEngine().Time().Time() - _levelStart > levelTimeLimit) {
+      EndLevel(false, true);
+      return;
+    }
+  }
+  if (_done) return;
+  if (HandlePopups()) return;
+  if (PopupController* popups = PopupController::Instance(); popups && popups->IsLoadingShown() && !_dragging) return;
+  if (_dragging) {
+    StepDrag();
+    return;
+  }
+  if (_levelOver || !_map || game->GameState() != EGameState::Playing || !game->IsEnableTouch()) return;
+  Player* hero = game->GetPlayer();
+  if (!hero || hero->Turn() != ETurn::Drag) {
+    _popupWait = 0;
+    return;
+  }
+  // The Drag turn has just begun: let the hero settle before picking him up.
+  _popupWait += Time().DeltaTime();
+  if (_popupWait < kSettleSeconds) return;
+  _popupWait = 0;
+  StartDrag();
+}
+
+void AutoPlayer::BeginLevel(LevelMap* map) {
+  if (_quitAfterNextStart) {
+    Finish(0);
+    return;
+  }
+  _map.Reset(map);
+  _levelOver = false;
+  _dragging = false;
+  _step = 0;
+  _plan.clear();
+  _puzzle.reset();
+  _levelStart = GetEngine().Time().Time();
+  _levelNumber = Data::CurrentLevel() + 1;
+  GameController* game = GameController::Instance();
+  LevelRoot* root = game ? game->Root() : nullptr;
+  if (!root || !root->LevelMapTemplate()) return;
+  const LevelData& data = *root->LevelMapTemplate();
+  _puzzle = std::make_unique<LevelPuzzle>(data);
+  SolverResult solved = LevelSolver::Solve(data);
+  if (solved.winnable) _plan = solved.plan;
+  Log::Info("Bot: level ", _levelNumber, " (", data.file, "), plan ",
+            solved.winnable ? LevelSolver::PlanText(_plan) : std::string("none; first valid drops"));
+}
+
+void AutoPlayer::EndLevel(bool won, bool stuck) {
+  _levelOver = true;
+  _dragging = false;
+  Result r;
+  r.level = _levelNumber;
+  r.won = won;
+  r.stuck = stuck;
+  r.seconds = GetEngine().Time().Time() - _levelStart;
+  if (GameController* game = GameController::Instance())
+    if (Player* hero = game->GetPlayer()) r.power = hero->damage;
+  _results.push_back(r);
+  if (out) *out << Line(r) << std::endl;
+  if (stuck) {
+    Finish(1);
+    return;
+  }
+  if (static_cast<int>(_results.size()) >= LevelsWanted()) {
+    // A win is collected first: continue pays its coins as the next level loads.
+    if (won)
+      _quitAfterNextStart = true;
+    else
+      Finish(0);
+  }
+}
+
+bool AutoPlayer::HandlePopups() {
+  PopupController* popups = PopupController::Instance();
+  Popup* top = popups ? popups->GetTopPopup() : nullptr;
+  if (!top) {
+    _pressedPopup.Reset();
+    return false;
+  }
+  if (!top->AcceptsTouches()) return true;  // still coming in
+  if (_pressedPopup == top) return true;
+  const char* button = dynamic_cast<WinPopup*>(top)        ? "ContinueButton"
+                       : dynamic_cast<LosePopup*>(top)     ? "RetryButton"
+                       : dynamic_cast<GiftPopup*>(top)     ? "ClaimButton"
+                                                           : "CloseButton";
+  if (_sceneTime < kPopupPressGap) return true;
+  if (TapButton(top->GetNode(), button)) _pressedPopup.Reset(top);
+  return true;
+}
+
+bool AutoPlayer::TapButton(Node* scope, const std::string& name) {
+  if (!scope) return false;
+  Node* button = scope->FindDeep(name);
+  if (!button || !button->ActiveInHierarchy()) return false;
+  Tap(ScreenOf(button));
+  return true;
+}
+
+void AutoPlayer::Tap(Vec2 screen) { InputInjector(GetEngine()).Tap(screen); }
+
+void AutoPlayer::StartDrag() {
+  GameController* game = GameController::Instance();
+  Player* hero = game ? game->GetPlayer() : nullptr;
+  LevelMap* map = _map.Get();
+  if (!hero || !map || !_puzzle || _puzzle->Outcome() != PuzzleOutcome::Playing) return;
+  PuzzleDrop drop{};
+  if (_step < _plan.size() && _puzzle->IsValidDrop(_plan[_step])) {
+    drop = _plan[_step];
+  } else {
+    auto valid = _puzzle->ValidDrops();
+    if (valid.empty()) return;  // nothing takes a drop: the time limit ends the level
+    drop = valid.front();
+  }
+  const int slot = _puzzle->SlotIndex(drop);
+  if (drop.tower < 0 || static_cast<size_t>(drop.tower) >= map->visitTowers.size()) return;
+  VisitTower* tower = map->visitTowers[static_cast<size_t>(drop.tower)];
+  if (!tower || slot < 0 || static_cast<size_t>(slot) >= tower->slots.size() || !tower->slots[static_cast<size_t>(slot)]) {
+    Log::Error("Bot: room ", LevelSolver::DropText(drop), " is not where the rules put it");
+    return;
+  }
+  _dragDrop = drop;
+  _dragFrom = ScreenOf(hero->GetNode());
+  _dragTo = ScreenOf(tower->slots[static_cast<size_t>(slot)]->GetNode());
+  _dragFrame = 0;
+  _dragging = true;
+  StepDrag();
+}
+
+void AutoPlayer::StepDrag() {
+  InputInjector input(GetEngine());
+  const int moves = dragMoves < 1 ? 1 : dragMoves;
+  if (_dragFrame == 0) {
+    input.PointerDown(_dragFrom);
+  } else if (_dragFrame <= moves) {
+    float t = static_cast<float>(_dragFrame) / static_cast<float>(moves);
+    input.PointerMove(_dragFrom + (_dragTo - _dragFrom) * t);
+  } else {
+    input.PointerUp(_dragTo);
+    _dragging = false;
+    if (_step < _plan.size() && _plan[_step] == _dragDrop) ++_step;
+    if (_puzzle) _puzzle->Drop(_dragDrop);
+    return;
+  }
+  ++_dragFrame;
+}
+
+void AutoPlayer::Finish(int code) {
+  _done = true;
+  _exitCode = code;
+  GetEngine().System<EventPump>().RequestQuit();
+}
+
+}  // namespace kb

@@ -1,0 +1,95 @@
+#pragma once
+// The bot behind --autoplay: it plays as a player does, through injected pointer events only.
+// From the home screen it presses start; in each level it drags the hero along the solver's plan
+// (or, with no winning plan, the first drop that takes), presses continue on the win popup or
+// retry on the lose popup, closes any other popup, and prints one line per level:
+//   level 3: won, 7.42 s, power 48
+// After the levels asked for it quits; progress is saved as a player's is.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "level/LevelPuzzle.h"
+#include "level/LevelSolver.h"
+#include "platform/core/Math.h"
+#include "platform/core/Object.h"
+#include "record/Singleton.h"
+
+namespace kb {
+
+class Button;
+class LevelMap;
+class Popup;
+
+class AutoPlayer : public Singleton<AutoPlayer> {
+ public:
+  struct Result {
+    int level = 0;  // as the player sees it
+    bool won = false;
+    double seconds = 0;
+    int32_t power = 0;
+    bool stuck = false;  // nothing happened for too long
+  };
+
+  // A bot on a node that survives scene changes; `levels` absent plays every level once.
+  static AutoPlayer* Create(Engine& engine, std::optional<int> levels, std::ostream* out = nullptr);
+
+  std::optional<int> levels;
+  std::ostream* out = nullptr;
+  // Give up on a level after this much game time.
+  float levelTimeLimit = 240;
+  // Pointer moves of one drag, one per frame.
+  int dragMoves = 8;
+
+  const std::vector<Result>& Results() const { return _results; }
+  bool Done() const { return _done; }
+  // 0 when every level asked for was played to its end.
+  int ExitCode() const { return _exitCode; }
+  static std::string Line(const Result& r);
+
+ protected:
+  void Update() override;
+
+ private:
+  void InHome();
+  void InGame();
+  bool HandlePopups();
+  void BeginLevel(LevelMap* map);
+  void EndLevel(bool won, bool stuck);
+  void StartDrag();
+  void StepDrag();
+  bool TapButton(Node* scope, const std::string& name);
+  void Tap(Vec2 screen);
+  void Finish(int code);
+  int LevelsWanted() const;
+
+  std::vector<Result> _results;
+  bool _done = false;
+  int _exitCode = 0;
+  float _sceneTime = 0;
+  std::string _scene;
+
+  // The level being played.
+  Ref<LevelMap> _map;
+  std::unique_ptr<LevelPuzzle> _puzzle;
+  std::vector<PuzzleDrop> _plan;
+  size_t _step = 0;
+  double _levelStart = 0;
+  int _levelNumber = 0;
+  bool _levelOver = false;
+  bool _quitAfterNextStart = false;
+
+  // The drag under way: from the hero to a room, one pointer event per frame.
+  bool _dragging = false;
+  int _dragFrame = 0;
+  Vec2 _dragFrom{}, _dragTo{};
+  PuzzleDrop _dragDrop{};
+
+  Ref<Popup> _pressedPopup;  // the end popup already answered this showing
+  float _popupWait = 0;
+};
+
+}  // namespace kb

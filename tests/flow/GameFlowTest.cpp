@@ -1,0 +1,193 @@
+#include <sstream>
+
+#include "flow/AutoPlayer.h"
+#include "flow/DataBridge.h"
+#include "flow/GameController.h"
+#include "support/GameFixture.h"
+#include "hero/Player.h"
+#include "level/LevelRoot.h"
+#include "platform/ui/Label.h"
+#include "record/PrefManager.h"
+#include "ui/Ads.h"
+#include "ui/Analytics.h"
+#include "ui/HomeController.h"
+#include "ui/LoadingController.h"
+#include "ui/LuckyBar.h"
+#include "ui/LosePopup.h"
+#include "ui/PopupController.h"
+#include "ui/RatePopup.h"
+#include "ui/WinPopup.h"
+
+namespace kb {
+namespace {
+
+class GameFlowTest : public test::GameFixture {};
+
+TEST_F(GameFlowTest, FirstRunFromLoadingThroughHomeToAWonLevelAndOnToTheNext) {
+  Boot();
+  Seconds(5.9f);
+  EXPECT_EQ(engine->ActiveSceneName(), "LoadingScene");
+  ASSERT_TRUE(UntilScene("HomeScene", 2));
+  // The very first start shows no app-open ad.
+  EXPECT_EQ(Ads::Requests().openAds, 0);
+  EXPECT_TRUE(PrefManager::GetBool("first_to_play"));
+
+  StartFromHome();
+  EXPECT_EQ(InstalledFile(), "Level1.json");
+  EXPECT_TRUE(Analytics::WasSent("vex_level_start"));
+  ASSERT_TRUE(PlayLevel());
+  EXPECT_EQ(Game()->GameState(), EGameState::Win);
+  ASSERT_TRUE(StepUntil([&] { return TopIs<WinPopup>() != nullptr; }, 300));
+  EXPECT_EQ(Data::CurrentLevel(), 1);
+  EXPECT_EQ(Data::MaxLevel(), 1);
+  EXPECT_EQ(Data::CountPlayLevel(), 1);
+  EXPECT_EQ(Data::CoinPiggyBank(), 50);
+  EXPECT_EQ(Data::CoinTotal(), 0);
+
+  // Continue appears after three seconds, pays 50 coins and loads the next level.
+  WinPopup* win = TopIs<WinPopup>();
+  EXPECT_FALSE(win->nextButton->ActiveSelf());
+  const float pointer = win->lucky->Position();
+  Steps(3);
+  EXPECT_NE(win->lucky->Position(), pointer);
+  ASSERT_TRUE(PressWhenShown(win, "ContinueButton"));
+  EXPECT_FALSE(PressIn(win, "ContinueButton") && Data::CoinTotal() > 50);  // a second press pays nothing more
+  ASSERT_TRUE(UntilPlayable());
+  EXPECT_EQ(Data::CoinTotal(), 50);
+  EXPECT_EQ(InstalledFile(), "Level2.json");
+  EXPECT_EQ(Top(), nullptr);
+}
+
+TEST_F(GameFlowTest, ALostLevelOffersRetryWhichReplaysTheSameLevel) {
+  Data::SetCurrentLevel(1);
+  Boot();
+  StartFromHome();
+  auto losing = LosingDrop();
+  ASSERT_TRUE(losing);
+  ASSERT_TRUE(PlayLevel({*losing}));
+  EXPECT_EQ(Game()->GameState(), EGameState::Lose);
+  ASSERT_TRUE(StepUntil([&] { return TopIs<LosePopup>() != nullptr; }, 600));
+  EXPECT_EQ(Data::CurrentLevel(), 1);
+  const int starts = LevelStarts();
+  ASSERT_TRUE(PressWhenShown(TopIs<LosePopup>(), "RetryButton"));
+  ASSERT_TRUE(UntilPlayable());
+  EXPECT_EQ(LevelStarts(), starts + 1);
+  EXPECT_EQ(InstalledFile(), "Level2.json");
+  EXPECT_EQ(Data::CurrentLevel(), 1);
+  EXPECT_EQ(Top(), nullptr);
+}
+
+TEST_F(GameFlowTest, TheRatePopupTakesTheWinPopupsPlaceAtTheRateLevel) {
+  UtilsMain::vexLevelRate = 1;
+  Boot();
+  StartFromHome();
+  ASSERT_TRUE(PlayLevel());
+  ASSERT_TRUE(StepUntil([&] { return Top() != nullptr; }, 300));
+  ASSERT_TRUE(TopIs<RatePopup>());
+  auto* rate = TopIs<RatePopup>();
+  ASSERT_TRUE(PressWhenShown(rate, "Star4"));
+  EXPECT_EQ(rate->numRate, 4);
+  ASSERT_TRUE(PressIn(rate, "CloseButton"));
+  EXPECT_TRUE(TopIs<WinPopup>());
+  EXPECT_TRUE(Analytics::WasSent("vex_rate"));
+}
+
+TEST_F(GameFlowTest, WinningTheSixtiethLevelWrapsToTheFirstAndReplayStepsBack) {
+  Data::SetCurrentLevel(59);
+  Data::SetMaxLevel(59);
+  Boot();
+  StartFromHome();
+  EXPECT_NE(Data::CurrentLoopLevel(), -1);  // a looped level: one of the shipped assets
+  ASSERT_TRUE(PlayLevel());
+  ASSERT_TRUE(StepUntil([&] { return TopIs<WinPopup>() != nullptr; }, 300));
+  EXPECT_EQ(Data::CurrentLevel(), 0);
+  EXPECT_EQ(Data::MaxLevel(), 59);
+  EXPECT_TRUE(Data::IsWinCurrentLoopLevel());
+  const std::string played = InstalledFile();
+
+  ASSERT_TRUE(PressWhenShown(TopIs<WinPopup>(), "ReplayButton"));
+  ASSERT_TRUE(UntilPlayable());
+  EXPECT_EQ(Data::CurrentLevel(), 59);
+  EXPECT_EQ(InstalledFile(), played);  // the same asset again
+}
+
+TEST_F(GameFlowTest, EachNavigationRunsOnceWhenTheWatchedMarkAlsoArrives) {
+  Boot();
+  StartFromHome();
+  ASSERT_TRUE(PlayLevel());
+  ASSERT_TRUE(StepUntil([&] { return TopIs<WinPopup>() != nullptr; }, 300));
+  WinPopup* win = TopIs<WinPopup>();
+  // A back end that both runs the completion and leaves the mark behind.
+  ASSERT_TRUE(PressWhenShown(win, "ReplayButton"));
+  PrefManager::SetInt(UtilsMain::WATCHED_INTERN_ADS, 1);
+  const int starts = LevelStarts();
+  ASSERT_TRUE(UntilPlayable());
+  Seconds(1);
+  EXPECT_EQ(Data::CurrentLevel(), 0);  // stepped back once, not twice
+  EXPECT_EQ(LevelStarts(), starts + 1);
+  EXPECT_EQ(PrefManager::GetInt(UtilsMain::WATCHED_INTERN_ADS), 1);  // nobody was waiting for it
+
+  // The mark alone completes a pending home.
+  ASSERT_TRUE(Press("HomeButton", Game()->GetNode()->GetEngine().SceneRoot()));
+  ASSERT_TRUE(UntilScene("HomeScene", 3));
+}
+
+TEST_F(GameFlowTest, ARestartResumesAtTheStoredCounterWithTheCoinsKept) {
+  Boot();
+  StartFromHome();
+  ASSERT_TRUE(PlayLevel());
+  ASSERT_TRUE(StepUntil([&] { return TopIs<WinPopup>() != nullptr; }, 300));
+  ASSERT_TRUE(PressWhenShown(TopIs<WinPopup>(), "ContinueButton"));
+  ASSERT_TRUE(UntilPlayable());
+  ASSERT_EQ(Data::CoinTotal(), 50);
+
+  RestartGame();
+  ASSERT_TRUE(UntilScene("HomeScene"));
+  Steps(1);
+  // The second start asks for an app-open ad.
+  EXPECT_EQ(Ads::Requests().openAds, 1);
+  EXPECT_EQ(HomeController::Instance()->levelText->Text(), "Level 2");
+  StartFromHome();
+  EXPECT_EQ(InstalledFile(), "Level2.json");
+  EXPECT_EQ(Data::CoinTotal(), 50);
+  EXPECT_EQ(Data::CurrentLevel(), 1);
+}
+
+TEST_F(GameFlowTest, ALevelThatNeverLoadsFallsBackToTheFirstLevel) {
+  ConfigResources::SetInstance(test::ConfigWithLevels(8));  // Level6..8 are not shipped
+  Data::SetCurrentLevel(6);
+  engine->LoadSceneNow("GameScene");
+  ASSERT_TRUE(UntilPlayable());
+  EXPECT_EQ(InstalledFile(), "Level1.json");
+  EXPECT_TRUE(Logged("did not load in 3 attempts"));
+  EXPECT_EQ(Data::CurrentLevel(), 6);
+}
+
+TEST_F(GameFlowTest, TheLoadingScreenGoesOnWithoutALevelThatNeverArrives) {
+  Boot();
+  auto* loading = engine->FindObjectOfType<LoadingController>();
+  ASSERT_TRUE(loading);
+  loading->requestLevel = [](int, DataBridge::LevelLoaded) {};  // never answers
+  Seconds(6 + LoadingController::kPreloadWaitSeconds - 0.5f);
+  EXPECT_EQ(engine->ActiveSceneName(), "LoadingScene");
+  ASSERT_TRUE(UntilScene("HomeScene", 1));
+  EXPECT_TRUE(Logged("has not loaded"));
+  StartFromHome();  // the game scene loads the level itself
+  EXPECT_EQ(InstalledFile(), "Level1.json");
+}
+
+TEST_F(GameFlowTest, TheBotPlaysTheShippedLevels) {
+  std::ostringstream lines;
+  AutoPlayer* bot = AutoPlayer::Create(*engine, 2, &lines);
+  Boot();
+  ASSERT_TRUE(StepUntil([&] { return bot->Done(); }, 60 * 120));
+  EXPECT_EQ(bot->ExitCode(), 0);
+  ASSERT_EQ(bot->Results().size(), 2u);
+  EXPECT_EQ(lines.str().rfind("level 1: won, ", 0), 0u) << lines.str();
+  EXPECT_TRUE(bot->Results()[1].won);
+  EXPECT_EQ(Data::CurrentLevel(), 2);
+  EXPECT_EQ(Data::CoinTotal(), 100);
+}
+
+}  // namespace
+}  // namespace kb

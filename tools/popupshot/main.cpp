@@ -1,0 +1,74 @@
+// keepbreaker-popupshot POPUP OUT.png [LEVEL]: plays the game scene offscreen at the reference size
+// (1080x1920) on a throw-away record, opens one popup (win, lose, hard, rate, gift) over level LEVEL
+// (default 1) and writes a screenshot once it is fully shown, so the popups can be reviewed
+// without a device.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/assets/AssetCatalogue.h"
+#include "platform/core/Engine.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/SdlRenderer.h"
+#include "platform/storage/Preferences.h"
+#include "record/Data.h"
+#include "record/ResourcesController.h"
+#include "ui/GameScenes.h"
+#include "ui/GiftPopup.h"
+#include "ui/HardLevelPopup.h"
+#include "ui/LosePopup.h"
+#include "ui/PopupController.h"
+#include "ui/RatePopup.h"
+#include "ui/WinPopup.h"
+
+int main(int argc, char** argv) {
+  using namespace kb;
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: %s win|lose|hard|rate|gift OUT.png [LEVEL]\n", argv[0]);
+    return 2;
+  }
+  const std::string which = argv[1];
+  setenv("SDL_AUDIODRIVER", "dummy", 0);  // nothing is heard offscreen
+  Preferences::OpenInMemory();
+  int code = 0;
+  {
+    Engine engine;
+    auto& render = engine.System<RenderSystem>();
+    render.SetRenderer(SdlRenderer::CreateOffscreen());
+    if (!render.GetRenderer()) {
+      std::fprintf(stderr, "no offscreen renderer\n");
+      code = 1;
+    } else {
+      engine.System<AssetCatalogue>();
+      Data::SetCurrentLevel(argc > 3 ? std::atoi(argv[3]) - 1 : 0);
+      RegisterGameScenes(engine);
+      engine.LoadSceneNow("GameScene");
+      auto step = [&](float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) engine.Step(1.0f / 60);
+      };
+      step(2.5f);
+      PopupController* popups = PopupController::Instance();
+      if (which == "win")
+        popups->Show<WinPopup>();
+      else if (which == "lose")
+        popups->Show<LosePopup>();
+      else if (which == "hard")
+        popups->Show<HardLevelPopup>();
+      else if (which == "rate")
+        popups->Show<RatePopup>();
+      else if (which == "gift") {
+        if (auto skins = ResourcesController::Hero; skins && !skins->SkinsCoin().empty())
+          Data::SkinGift = *skins->SkinsCoin().front();
+        popups->Show<GiftPopup>();
+      } else {
+        std::fprintf(stderr, "unknown popup %s\n", which.c_str());
+        code = 2;
+      }
+      step(which == "win" ? 3.7f : 1.2f);
+      engine.RequestScreenshot(argv[2]);
+      engine.Step(1.0f / 60);
+    }
+  }
+  Preferences::Close();
+  return code;
+}
