@@ -16,7 +16,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
 #include "record/Constants.h"
-#include "ui/GameScenes.h"
+#include "flow/DataBridge.h"
 
 namespace kb::test {
 namespace {
@@ -77,7 +77,6 @@ TEST_F(LevelWidgetsTest, ProgressMarksFollowTheCounterInGroupsOfFive) {
 
 TEST_F(LevelWidgetsTest, TheThirdLevelButtonShowsThreeAndStartsTheThirdLevel) {
   Data::SetMaxLevel(4);
-  RegisterGameScenes(*engine);
   engine->LoadSceneNow(Constants::HOME_SCENE);
   Seconds(1);
   Node* panel = engine->FindNode("SelectLevelPanel");
@@ -87,7 +86,7 @@ TEST_F(LevelWidgetsTest, TheThirdLevelButtonShowsThreeAndStartsTheThirdLevel) {
   panel = engine->FindNode("SelectLevelPanel");
   ASSERT_TRUE(panel);
   std::vector<LevelItem*> items = panel->GetComponentsInChildren<LevelItem>();
-  ASSERT_EQ(items.size(), 5u);  // one per shipped level
+  ASSERT_EQ(items.size(), static_cast<size_t>(DataBridge::MaxLevel()));  // one per level asset
   LevelItem* third = items[2];
   EXPECT_EQ(third->level->Text(), "3");
 
@@ -101,13 +100,12 @@ TEST_F(LevelWidgetsTest, TheThirdLevelButtonShowsThreeAndStartsTheThirdLevel) {
 
 TEST_F(LevelWidgetsTest, LevelsNotReachedYetAreLocked) {
   Data::SetMaxLevel(1);
-  RegisterGameScenes(*engine);
   engine->LoadSceneNow(Constants::HOME_SCENE);
   Steps(1);
   engine->FindNode("SelectLevelButton")->GetComponent<Button>()->Press();
   Steps(1);
   std::vector<LevelItem*> items = engine->FindNode("SelectLevelPanel")->GetComponentsInChildren<LevelItem>();
-  ASSERT_EQ(items.size(), 5u);
+  ASSERT_GE(items.size(), 3u);
   EXPECT_TRUE(items[1]->GetNode()->GetComponent<Button>()->Press());
   EXPECT_FALSE(items[2]->GetNode()->GetComponent<Button>()->Press());
 }

@@ -27,7 +27,7 @@ class OnboardingTest : public GameSceneTest {
 };
 
 TEST_F(OnboardingTest, FirstLevelHoldsTheFightUntilItsRoundEndsAndNeverShowsAgain) {
-  PlayLevel(0);
+  StartLevel(0);
   Onboarding1* tutorial = Onboarding1::Instance();
   ASSERT_TRUE(tutorial);
   EXPECT_TRUE(Holding());
@@ -38,7 +38,7 @@ TEST_F(OnboardingTest, FirstLevelHoldsTheFightUntilItsRoundEndsAndNeverShowsAgai
 
   Unit* enemy = EnemyIn("A1");
   ASSERT_TRUE(enemy);
-  DragHeroTo(Room("A1"));
+  Drop({0, 0});
   const double dropped = engine->Time().Time();
   EXPECT_FALSE(tutorial->Round1->ActiveInHierarchy());
   EXPECT_TRUE(tutorial->Round2->ActiveInHierarchy());
@@ -59,20 +59,19 @@ TEST_F(OnboardingTest, FirstLevelHoldsTheFightUntilItsRoundEndsAndNeverShowsAgai
   EXPECT_FALSE(Onboarding1::Instance());
 
   // A new run of the game on the same record: the first level plays without its tutorial.
-  Restart();
-  PlayLevel(0);
+  RestartAtLevel(0);
   EXPECT_FALSE(Onboarding1::Instance());
   EXPECT_EQ(TutorialNode(), nullptr);
   EXPECT_FALSE(Holding());
   // Nothing holds him now: the fight is over well before a round 2 would have ended.
-  DragHeroTo(Room("A1"));
+  Drop({0, 0});
   EXPECT_TRUE(StepUntil([this] { return EnemyIn("A1")->State() == EUnitState::Invalid; },
                         static_cast<int>(Onboarding1::kRound2Seconds * 60) - 30));
 }
 
 // Level 2 teaches the order in two rounds: each shows while the player is to drag.
 TEST_F(OnboardingTest, RoundsShowWhileThePlayerIsToDragAndAreDoneAfterTheLast) {
-  PlayLevel(1);
+  StartLevel(1);
   Onboarding* rounds = Onboarding::Instance();
   ASSERT_TRUE(rounds);
   ASSERT_EQ(rounds->Rounds.size(), 2u);
@@ -82,7 +81,7 @@ TEST_F(OnboardingTest, RoundsShowWhileThePlayerIsToDragAndAreDoneAfterTheLast) {
   EXPECT_FALSE(second->ActiveSelf());
   EXPECT_TRUE(Holding());
 
-  DragHeroTo(Room("A2"));
+  Drop({0, 1});
   EXPECT_FALSE(first->ActiveSelf());
   EXPECT_FALSE(Holding());
   ASSERT_TRUE(StepUntil([this] { return Hero()->Turn() == ETurn::Drag; }, 600)) << "the fight did not end";
@@ -90,7 +89,7 @@ TEST_F(OnboardingTest, RoundsShowWhileThePlayerIsToDragAndAreDoneAfterTheLast) {
   EXPECT_TRUE(Holding());
   EXPECT_FALSE(Onboarding::IsDone());
 
-  DragHeroTo(Room("A3"));
+  Drop({0, 2});
   EXPECT_FALSE(Holding());
   EXPECT_TRUE(Onboarding::IsDone());
   EXPECT_TRUE(Data::IsUnlocked("Onboarding1"));
