@@ -29,7 +29,7 @@ namespace kb {
 namespace {
 
 constexpr const char* kWhere = "Level tutorial: ";
-constexpr float kHandScale = 200;  // pixels per skeleton unit: a hand about 180 pixels tall
+constexpr float kHandScale = 175;  // pixels per skeleton unit: a hand about 160 pixels tall
 
 std::string Say(const std::string& text) { return Localization::HasTerm(text) ? Localization::Term(text) : text; }
 
@@ -157,7 +157,7 @@ bool BuildOnboarding(LevelMap& map, Node* root, const Json& t, Node* hero) {
   for (const Json& r : rounds.Items()) {
     Node* round = UiFactory::CreateRect(root, "Round" + std::to_string(++i), {0, 0})->GetNode();
     if (std::string text = r.GetString("text"); !text.empty())
-      Hint(round, "Text", text, {800, 150}, {0, OnboardingBuilder::kHintY});
+      Hint(round, "Text", text, {940, 150}, {0, OnboardingBuilder::kHintY});
     if (Node* to = RoomOrWarn(map, r); to && hero) {
       Node* handRoot = UiFactory::CreateRect(round, "Hand", {0, 0})->GetNode();
       BuildHand(handRoot, handRoot->AddComponent<OnboardingHand>()->hand, hero, to);
@@ -208,7 +208,7 @@ void OnboardingBuilder::Build(LevelMap& map, const Json& tutorial) {
       built = true;
     }
   } else if (kind == "Tutorial") {
-    Hint(root, "Text", tutorial.GetString("text"), {820, 170}, {0, kHintY});
+    Hint(root, "Text", tutorial.GetString("text"), {940, 170}, {0, kHintY});
     root->AddComponent<Tutorial>();
     built = true;
   } else {
