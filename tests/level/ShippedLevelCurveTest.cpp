@@ -97,7 +97,9 @@ TEST(ShippedLevelCurve, TheBossComesEveryFifthLevel) {
     EXPECT_EQ(levels[n - 1].condition == ELevelCondition::KillBoss, n % 5 == 0) << "Level" << n;
     // A single tower hands the player the touch at once and takes it away a second later for
     // the flight to the boss; with two the flight comes first.
-    if (levels[n - 1].boss) EXPECT_GE(levels[n - 1].visitTowers.size(), 2u) << "Level" << n;
+    if (levels[n - 1].boss) {
+      EXPECT_GE(levels[n - 1].visitTowers.size(), 2u) << "Level" << n;
+    }
   }
 }
 
