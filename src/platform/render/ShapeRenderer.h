@@ -35,6 +35,7 @@ class ShapeRenderer : public Drawable {
   void Draw(Painter& painter) override;
 
  private:
+  ShapeRenderer& Push(Shape s);
   std::vector<Shape> _shapes;
   Color _tint = Color::White();
 };
