@@ -2,35 +2,71 @@
 
 namespace kb {
 
-ShapeRenderer& ShapeRenderer::Push(Shape s) {
+ShapeRenderer& ShapeRenderer::AddRect(Rect r, Color c) {
+  Shape s;
+  s.kind = Shape::Kind::Rect;
+  s.rect = r;
+  s.color = c;
   _shapes.push_back(std::move(s));
   return *this;
 }
 
-ShapeRenderer& ShapeRenderer::AddRect(Rect r, Color c) { return Push({.kind = Shape::Kind::Rect, .rect = r, .color = c}); }
-
 ShapeRenderer& ShapeRenderer::AddRoundedRect(Rect r, float radius, Color c) {
-  return Push({.kind = Shape::Kind::RoundedRect, .rect = r, .radius = radius, .color = c});
+  Shape s;
+  s.kind = Shape::Kind::RoundedRect;
+  s.rect = r;
+  s.radius = radius;
+  s.color = c;
+  _shapes.push_back(std::move(s));
+  return *this;
 }
 
 ShapeRenderer& ShapeRenderer::AddRectOutline(Rect r, float width, Color c) {
-  return Push({.kind = Shape::Kind::RectOutline, .rect = r, .width = width, .color = c});
+  Shape s;
+  s.kind = Shape::Kind::RectOutline;
+  s.rect = r;
+  s.width = width;
+  s.color = c;
+  _shapes.push_back(std::move(s));
+  return *this;
 }
 
 ShapeRenderer& ShapeRenderer::AddCircle(Vec2 center, float radius, Color c) {
-  return Push({.kind = Shape::Kind::Circle, .center = center, .radius = radius, .color = c});
+  Shape s;
+  s.kind = Shape::Kind::Circle;
+  s.center = center;
+  s.radius = radius;
+  s.color = c;
+  _shapes.push_back(std::move(s));
+  return *this;
 }
 
 ShapeRenderer& ShapeRenderer::AddEllipse(Vec2 center, Vec2 radii, Color c) {
-  return Push({.kind = Shape::Kind::Ellipse, .rect = Rect::FromCenter(center, radii * 2), .color = c});
+  Shape s;
+  s.kind = Shape::Kind::Ellipse;
+  s.rect = Rect::FromCenter(center, radii * 2);
+  s.color = c;
+  _shapes.push_back(std::move(s));
+  return *this;
 }
 
 ShapeRenderer& ShapeRenderer::AddPolygon(std::vector<Vec2> points, Color c) {
-  return Push({.kind = Shape::Kind::Polygon, .points = std::move(points), .color = c});
+  Shape s;
+  s.kind = Shape::Kind::Polygon;
+  s.points = std::move(points);
+  s.color = c;
+  _shapes.push_back(std::move(s));
+  return *this;
 }
 
 ShapeRenderer& ShapeRenderer::AddLine(std::vector<Vec2> points, float width, Color c) {
-  return Push({.kind = Shape::Kind::Line, .points = std::move(points), .width = width, .color = c});
+  Shape s;
+  s.kind = Shape::Kind::Line;
+  s.points = std::move(points);
+  s.width = width;
+  s.color = c;
+  _shapes.push_back(std::move(s));
+  return *this;
 }
 
 void ShapeRenderer::Draw(Painter& p) {

@@ -35,7 +35,6 @@ class ShapeRenderer : public Drawable {
   void Draw(Painter& painter) override;
 
  private:
-  ShapeRenderer& Push(Shape s);
   std::vector<Shape> _shapes;
   Color _tint = Color::White();
 };
