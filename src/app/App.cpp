@@ -11,7 +11,9 @@
 #include "platform/core/Paths.h"
 #include "platform/core/Random.h"
 #include "platform/assets/AssetCatalogue.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/device/AppLifecycle.h"
+#include "platform/input/InputSystem.h"
 #include "platform/l10n/Localization.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/StoreCommitSystem.h"
@@ -117,8 +119,10 @@ int App::Run(const CommandLine& cl) {
     engine.System<StoreCommitSystem>();
     engine.System<AppLifecycle>();
     engine.System<AssetCatalogue>();
+    engine.System<AudioSystem>();  // opens the sound device now rather than at the first sound
     RenderSystem& render = engine.System<RenderSystem>();
     engine.System<EventPump>();
+    engine.System<InputSystem>();
     if (cl.headless) {
       if (!cl.screenshot.empty()) render.SetRenderer(SdlRenderer::CreateOffscreen());
     } else {
