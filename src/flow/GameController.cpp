@@ -94,8 +94,7 @@ RoomTower* GameController::CreateRoomFromTemplate(Node* tower) {
 }
 
 bool GameController::IsHeroDragTurn() const {
-  Player* p = _player.Get();
-  if (!p) p = const_cast<GameController*>(this)->GetPlayer();
+  Player* p = GetPlayer();
   return p && p->Turn() == ETurn::Drag;
 }
 
@@ -106,7 +105,7 @@ void GameController::SetSlicerActive(bool active) {
 
 LevelMap* GameController::Map() const { return root ? root->GetLevelMap() : nullptr; }
 
-Player* GameController::GetPlayer() {
+Player* GameController::GetPlayer() const {
   if (Player* p = _player.Get(); p && !p->IsDestroying()) return p;
   LevelMap* map = Map();
   _player.Reset(map ? map->GetNode()->GetComponentInChildren<Player>(true) : nullptr);
@@ -118,7 +117,7 @@ Princess* GameController::GetPrincess() const {
   return map ? map->GetNode()->GetComponentInChildren<Princess>(true) : nullptr;
 }
 
-ItemLock* GameController::GetItemLock() {
+ItemLock* GameController::GetItemLock() const {
   if (ItemLock* l = _itemLock.Get(); l && !l->IsDestroying()) return l;
   LevelMap* map = Map();
   _itemLock.Reset(map ? map->GetNode()->GetComponentInChildren<ItemLock>(true) : nullptr);

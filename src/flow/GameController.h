@@ -90,9 +90,10 @@ class GameController : public Singleton<GameController>, public LevelHost, publi
   void LoadLevel(int fakeIndex);
   LevelRoot* Root() const { return root.Get(); }
   LevelMap* Map() const;
-  Player* GetPlayer();
+  // The hero and the lock item are looked up once per level, the princess at every call.
+  Player* GetPlayer() const;
   Princess* GetPrincess() const;
-  ItemLock* GetItemLock();
+  ItemLock* GetItemLock() const;
   Node* Boss() const;
 
   // The ways out of a level.
@@ -158,8 +159,8 @@ class GameController : public Singleton<GameController>, public LevelHost, publi
   bool _isReplay = false;
   bool _levelEnded = false;  // the win or loss of the installed level was reported
   int _loadSerial = 0;
-  Ref<Player> _player;
-  Ref<ItemLock> _itemLock;
+  mutable Ref<Player> _player;
+  mutable Ref<ItemLock> _itemLock;
 };
 
 }  // namespace kb

@@ -112,13 +112,14 @@ void GameController::ShowRatePopup() {
 void GameController::LeaveLevel(bool replay, std::function<void()> beforeLoad) {
   if (replay) _isReplay = true;
   KillSequence();
-  SetEnableTouch(false);
   if (replay)
     if (Player* p = GetPlayer()) p->TargetClearTracks();
   if (PopupController* popups = Popups()) {
     popups->DismissAll();
     popups->PlayLoading();
   }
+  // After the popups: closing the last of them gives the level its touch back.
+  SetEnableTouch(false);
   FadeIn([this, replay, beforeLoad = std::move(beforeLoad)] {
     if (replay) {
       _isReplay = true;

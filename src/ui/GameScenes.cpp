@@ -70,7 +70,13 @@ void BuildHomeScene(Engine& engine) {
   Node* coins = UiStyle::CreateCoinCounter(root, {});
   UiStyle::Anchor(coins->GetComponent<RectTransform>(), {1, 1}, {-185, -90});
 
-  Label* level = UiStyle::CreateHeadline(root, "LevelText", "Level 1", 96, {700, 130}, {0, 230});
+  Image* plate = UiFactory::CreateImage(root, "LevelPlate", {440, 120}, Palette::Ribbon, Image::ShapeKind::RoundedRect);
+  plate->SetCornerRadius(44);
+  plate->SetOutline(6, Palette::Outline);
+  plate->SetRaycastTarget(false);
+  plate->GetRectTransform()->SetAnchoredPosition({0, -370});
+  Label* level = UiStyle::CreateHeadline(plate->GetNode(), "LevelText", "Level 1", 72, {400, 100});
+  HeroFigure::Play(HeroFigure::Create(root, "Hero", 260, {-390, -450}), "Idle", true);
 
   Button* start = UiStyle::CreateButton(root, "StartButton", "PLAY", {620, 230}, Palette::Green, {0, -600});
   start->GetNode()->AddComponent<ScaleAnimation>()->endScale = {1.06f, 1.06f};

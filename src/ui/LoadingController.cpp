@@ -15,6 +15,7 @@
 #include "record/Data.h"
 #include "record/PrefManager.h"
 #include "record/TimeUtils.h"
+#include "record/Util.h"
 #include "record/UtilsMain.h"
 #include "ui/Ads.h"
 
@@ -61,6 +62,7 @@ void LoadingController::OnCatalogueReady() {
 
 void LoadingController::StartAds() {
   // Remote configuration has not fetched anything yet, so the first back end serves.
+  UtilsMain::isHaveInternet = !Util::NotInternet();
   if (UtilsMain::isHaveInternet) Ads::InitializeBackEnd("admob");
 }
 

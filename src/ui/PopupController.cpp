@@ -7,6 +7,7 @@
 #include "platform/device/AppLifecycle.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Drawable.h"
+#include "platform/skeleton/SkeletonGraphic.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/UiFactory.h"
 #include "record/UtilsMain.h"
 #include "ui/Ads.h"
+#include "ui/HeroFigure.h"
 #include "ui/Spinner.h"
 #include "ui/UiStyle.h"
 
@@ -51,9 +53,10 @@ Node* PopupController::BuildLoadingOverlay(Node* parent) {
   Node* n = shade->GetNode();
   n->AddComponent<SortingGroup>()->SetSortingOrder(kPopupCanvasOrder + kLoadingOrderAbovePopups);
   n->AddComponent<CanvasGroup>();
-  Node* spinner = UiStyle::CreateCoinIcon(n, 180, {0, 80});
+  loadingHero.Reset(HeroFigure::Create(n, "Hero", 360, {0, -60}));
+  UiStyle::CreateHeadline(n, "Text", "Loading...", 72, {600, 110}, {30, -190});
+  Node* spinner = UiStyle::CreateCoinIcon(n, 80, {-230, -190});
   spinner->AddComponent<Spinner>();
-  UiStyle::CreateHeadline(n, "Text", "Loading...", 72, {800, 110}, {0, -110});
   n->SetActive(false);
   return n;
 }
@@ -176,6 +179,7 @@ void PopupController::PlayLoading() {
     group->SetAlpha(1);
   }
   l->SetActive(true);
+  HeroFigure::Play(loadingHero.Get(), "ATK_Hand_Leg", false);
   UtilsMain::isShowLoading = true;
 }
 

@@ -20,6 +20,7 @@ namespace kb {
 
 class Camera;
 class Canvas;
+class SkeletonGraphic;
 
 class PopupController : public Singleton<PopupController> {
  public:
@@ -29,6 +30,7 @@ class PopupController : public Singleton<PopupController> {
   std::vector<PopupTemplate> popupTemplates;
   Ref<Canvas> canvas;
   Ref<Node> loading;
+  Ref<SkeletonGraphic> loadingHero;  // the overlay's figure
   bool isFirstPlay = true;
 
   // A controller on a surviving node with its own camera, canvas and loading overlay; the

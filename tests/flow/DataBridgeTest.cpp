@@ -108,11 +108,12 @@ TEST_F(DataBridgeTest, FewLevelsStillLoopOverExistingAssets) {
 }
 
 TEST_F(DataBridgeTest, MissingOrBrokenAssetsYieldNoLevel) {
-  auto missing = Get(7);  // Level8 does not exist
+  ConfigResources::SetInstance(test::ConfigWithLevels(80));
+  auto missing = Get(70);  // Level71 is not shipped
   EXPECT_TRUE(missing.arrived);
   EXPECT_FALSE(missing.level);
-  EXPECT_EQ(missing.asset, 7);
-  EXPECT_TRUE(Logged("Level8"));
+  EXPECT_EQ(missing.asset, 70);
+  EXPECT_TRUE(Logged("Level71"));
 }
 
 TEST_F(DataBridgeTest, ReplayOrderIsStoredAndRebuiltWhenItNoLongerFits) {

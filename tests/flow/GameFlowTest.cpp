@@ -97,18 +97,17 @@ TEST_F(GameFlowTest, WinningTheSixtiethLevelWrapsToTheFirstAndReplayStepsBack) {
   Data::SetMaxLevel(59);
   Boot();
   StartFromHome();
-  EXPECT_NE(Data::CurrentLoopLevel(), -1);  // a looped level: one of the shipped assets
+  EXPECT_EQ(InstalledFile(), "Level60.json");
   ASSERT_TRUE(PlayLevel());
   ASSERT_TRUE(StepUntil([&] { return TopIs<WinPopup>() != nullptr; }, 300));
   EXPECT_EQ(Data::CurrentLevel(), 0);
   EXPECT_EQ(Data::MaxLevel(), 59);
-  EXPECT_TRUE(Data::IsWinCurrentLoopLevel());
   const std::string played = InstalledFile();
 
   ASSERT_TRUE(PressWhenShown(TopIs<WinPopup>(), "ReplayButton"));
   ASSERT_TRUE(UntilPlayable());
   EXPECT_EQ(Data::CurrentLevel(), 59);
-  EXPECT_EQ(InstalledFile(), played);  // the same asset again
+  EXPECT_EQ(InstalledFile(), played);
 }
 
 TEST_F(GameFlowTest, EachNavigationRunsOnceWhenTheWatchedMarkAlsoArrives) {
@@ -154,13 +153,13 @@ TEST_F(GameFlowTest, ARestartResumesAtTheStoredCounterWithTheCoinsKept) {
 }
 
 TEST_F(GameFlowTest, ALevelThatNeverLoadsFallsBackToTheFirstLevel) {
-  ConfigResources::SetInstance(test::ConfigWithLevels(8));  // Level6..8 are not shipped
-  Data::SetCurrentLevel(6);
+  ConfigResources::SetInstance(test::ConfigWithLevels(80));  // past the sixtieth none is shipped
+  Data::SetCurrentLevel(70);
   engine->LoadSceneNow("GameScene");
   ASSERT_TRUE(UntilPlayable());
   EXPECT_EQ(InstalledFile(), "Level1.json");
   EXPECT_TRUE(Logged("did not load in 3 attempts"));
-  EXPECT_EQ(Data::CurrentLevel(), 6);
+  EXPECT_EQ(Data::CurrentLevel(), 70);
 }
 
 TEST_F(GameFlowTest, TheLoadingScreenGoesOnWithoutALevelThatNeverArrives) {

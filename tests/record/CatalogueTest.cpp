@@ -32,11 +32,10 @@ TEST_F(CatalogueTest, TheShippedCataloguesAreComplete) {
   for (auto* skins : {hero.get(), princess.get()})
     for (const auto& s : skins->SkinDatas) EXPECT_TRUE(ids.insert(s.Id).second) << s.Id;
 
-  // As many levels as assets/levels/ ships.
-  EXPECT_EQ(config->MaxLevelCanReach, 5);
+  EXPECT_EQ(config->MaxLevelCanReach, 60);
   EXPECT_EQ(config->MaxLevelWithOutTutorial, 54);
-  EXPECT_EQ(config->LevelSkips, (std::vector<int>{0, 1, 2, 3, 4}));
-  EXPECT_EQ(ConfigResources::MaxLevel(), 5);  // loaded on first use
+  EXPECT_EQ(config->LevelSkips, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+  EXPECT_EQ(ConfigResources::MaxLevel(), 60);  // loaded on first use
 }
 
 TEST_F(CatalogueTest, AFreshInstallOwnsTheTwoDefaultSkins) {
