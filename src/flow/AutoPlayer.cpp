@@ -118,6 +118,10 @@ void AutoPlayer::InGame() {
     StepDrag();
     return;
   }
+  if (_verifyFrames > 0) {
+    VerifyDrop();
+    return;
+  }
   if (_levelOver || !_map || game->GameState() != EGameState::Playing || !game->IsEnableTouch()) return;
   Player* hero = game->GetPlayer();
   if (!hero || hero->Turn() != ETurn::Drag) {
@@ -247,11 +251,24 @@ void AutoPlayer::StepDrag() {
   } else {
     input.PointerUp(_dragTo);
     _dragging = false;
+    _verifyFrames = kVerifyFrames;
+    return;
+  }
+  ++_dragFrame;
+}
+
+// A drop that took sends the hero on his way at once (he leaves the Drag turn); one that did not
+// (a popup came up under the finger, the camera moved) is tried again rather than counted.
+void AutoPlayer::VerifyDrop() {
+  GameController* game = GameController::Instance();
+  Player* hero = game ? game->GetPlayer() : nullptr;
+  if (!hero || hero->Turn() != ETurn::Drag || game->GameState() != EGameState::Playing) {
+    _verifyFrames = 0;
     if (_step < _plan.size() && _plan[_step] == _dragDrop) ++_step;
     if (_puzzle) _puzzle->Drop(_dragDrop);
     return;
   }
-  ++_dragFrame;
+  if (--_verifyFrames == 0) Log::Info("Bot: the drop into ", LevelSolver::DropText(_dragDrop), " did not take; again");
 }
 
 void AutoPlayer::Finish(int code) {

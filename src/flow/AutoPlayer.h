@@ -61,6 +61,7 @@ class AutoPlayer : public Singleton<AutoPlayer> {
   void EndLevel(bool won, bool stuck);
   void StartDrag();
   void StepDrag();
+  void VerifyDrop();
   bool TapButton(Node* scope, const std::string& name);
   void Tap(Vec2 screen);
   void Finish(int code);
@@ -87,6 +88,8 @@ class AutoPlayer : public Singleton<AutoPlayer> {
   int _dragFrame = 0;
   Vec2 _dragFrom{}, _dragTo{};
   PuzzleDrop _dragDrop{};
+  int _verifyFrames = 0;  // frames left to see the drop take
+  static constexpr int kVerifyFrames = 20;
 
   Ref<Popup> _pressedPopup;  // the end popup already answered this showing
   float _popupWait = 0;
