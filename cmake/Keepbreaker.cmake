@@ -113,8 +113,16 @@ function(kb_add_tests)
   endforeach()
 endfunction()
 
-# Benchmarks: every bench/*.cpp is one executable bench_<name>.
+# Benchmarks: every bench/*.cpp is one executable bench_<name>; every bench/drivers/*.cpp is a
+# plain program driver_<name> with its own main (process-level measurements).
 function(kb_add_benchmarks)
+  file(GLOB driver_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/drivers/*.cpp)
+  foreach(f IN LISTS driver_files)
+    get_filename_component(name ${f} NAME_WE)
+    add_executable(driver_${name} ${f})
+    target_link_libraries(driver_${name} PRIVATE kb_game SDL2::SDL2)
+    kb_target_warnings(driver_${name})
+  endforeach()
   file(GLOB bench_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*.cpp)
   foreach(f IN LISTS bench_files)
     get_filename_component(name ${f} NAME_WE)
