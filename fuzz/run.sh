@@ -1,7 +1,8 @@
 #!/bin/sh
 # Runs one fuzz target over a fresh corpus grown from its seed folders, which stay untouched:
 #   fuzz/run.sh FUZZ_BINARY WORK_DIR [libFuzzer options] -- SEED_DIR...
-# Exits 77 (a skipped test) when the target was not built; crash inputs stay in WORK_DIR.
+# Exits 77 (a skipped test) when the target was not built; crash inputs stay in WORK_DIR. New
+# functions are not printed: symbolising them costs more than the fuzzing.
 set -eu
 bin="$1" work="$2"
 shift 2
@@ -13,5 +14,5 @@ here="$(cd "$(dirname "$0")" && pwd)"
 rm -rf "$work/corpus"
 mkdir -p "$work/corpus"
 # shellcheck disable=SC2086
-exec "$bin" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 -dict="$here/json.dict" \
+exec "$bin" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 -print_funcs=0 -dict="$here/json.dict" \
   -artifact_prefix="$work/" $options "$work/corpus" "$@"

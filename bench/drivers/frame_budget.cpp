@@ -7,6 +7,7 @@
 // tens of milliseconds in the software renderer), process starts (15).
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -124,8 +125,10 @@ double LevelSceneUs(const std::shared_ptr<const LevelData>& level, bool draw, in
   return FrameUs(engine, frames);
 }
 
-// Runs a program to its end with stdout captured; returns its wall time in ms (-1 on failure).
-double RunMs(const std::string& exe, std::vector<std::string> args, std::string* output = nullptr) {
+// Runs a program to its end with stdout captured; returns its wall time in ms (-1 on failure) and,
+// when asked, its peak resident memory in MB.
+double RunMs(const std::string& exe, std::vector<std::string> args, std::string* output = nullptr,
+             double* peakMb = nullptr) {
   const std::string outFile = (fs::temp_directory_path() / ("kb-frame-budget-" + std::to_string(getpid()))).string();
   args.insert(args.begin(), exe);
   std::vector<char*> argv;
@@ -140,7 +143,9 @@ double RunMs(const std::string& exe, std::vector<std::string> args, std::string*
   const int rc = posix_spawn(&pid, exe.c_str(), &fa, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&fa);
   int status = 0;
-  if (rc != 0 || waitpid(pid, &status, 0) < 0) return -1;
+  rusage usage{};
+  if (rc != 0 || wait4(pid, &status, 0, &usage) < 0) return -1;
+  if (peakMb) *peakMb = usage.ru_maxrss / 1024.0;
   const double ms = std::chrono::duration<double, std::milli>(Steady::now() - t0).count();
   if (output) {
     if (FILE* f = std::fopen(outFile.c_str(), "r")) {
@@ -223,6 +228,10 @@ int main(int argc, char** argv) {
   std::printf("  %-46s %9.1f ms   ratio %.2f\n", "keepbreaker --headless --frames 1", gameStart, gameStart / baseStart);
   std::printf("  %-46s %9.1f ms   ratio %.2f\n", "  the same, drawn, with --screenshot (PNG)", gameDrawnStart,
               gameDrawnStart / baseStart);
+
+  double peakMb = 0;
+  RunMs(game, {"--headless", "--frames", "600", "--data-dir", runData.string()}, nullptr, &peakMb);
+  std::printf("Peak resident memory\n  %-46s %9.1f MB\n", "keepbreaker --headless --frames 600", peakMb);
   std::error_code ec;
   fs::remove_all(data, ec);
   return baseUs > 0 && gameStart > 0 ? 0 : 1;
