@@ -311,6 +311,7 @@ int32_t RoundToPower(float value) {
 }  // namespace
 
 int32_t LevelPuzzle::MultiplyPower(int32_t power, float factor) {
+  if (!(factor > 0)) return power;  // refused, as by the divider: such a factor never changes power
   float product = static_cast<float>(power) * factor;
   return RoundToPower(product);
 }

@@ -43,6 +43,13 @@ TEST(LevelPuzzle, PowerChangesRoundHalfToEvenAndSaturate) {
   EXPECT_EQ(LevelPuzzle::AddPower(5, -10), -5);
 }
 
+TEST(LevelPuzzle, AFactorThatIsNotAPositiveNumberChangesNothing) {
+  for (float factor : {0.0f, -2.0f, std::numeric_limits<float>::quiet_NaN()}) {
+    EXPECT_EQ(LevelPuzzle::MultiplyPower(7, factor), 7) << factor;
+    EXPECT_EQ(LevelPuzzle::DividePower(7, factor), 7) << factor;
+  }
+}
+
 struct FightCase {
   const char* name;
   int hero;

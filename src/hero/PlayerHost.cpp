@@ -1,0 +1,9 @@
+#include "hero/PlayerHost.h"
+
+#include "platform/core/Engine.h"
+
+namespace kb {
+
+PlayerHost* PlayerHost::Find(Engine& engine) { return engine.FindObjectOfType<PlayerHost>(true); }
+
+}  // namespace kb
