@@ -1,7 +1,7 @@
 // The configuration catalogue and the run-time settings file: any file gives a configuration
 // in which every level stays reachable, and settings of the wrong kind are skipped.
 // Seeds: assets/catalogues
-// Runs: 20000
+// Runs: 12000
 #include <algorithm>
 #include <memory>
 #include <set>

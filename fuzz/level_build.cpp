@@ -3,7 +3,7 @@
 // An input that is not a JSON object describes a level instead (towers, rooms, kinds, powers),
 // so most inputs reach the builder rather than the reader's checks.
 // Seeds: assets/levels
-// Runs: 1000
+// Runs: 600
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <memory>

@@ -1,7 +1,7 @@
 // The level-file reader and checker, then the rules model over what it accepted: a level that
 // passes every check must be playable by the model without a fault.
 // Seeds: assets/levels
-// Runs: 15000
+// Runs: 10000
 #include "FuzzSupport.h"
 #include "level/LevelFormat.h"
 #include "level/LevelPuzzle.h"

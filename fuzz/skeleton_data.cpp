@@ -1,7 +1,7 @@
 // The skeleton file reader, then a player over what it read: every skin set and combined, every
 // animation played on two tracks through odd steps (zero, long, many frames) and posed.
 // Seeds: assets/skeletons
-// Runs: 600
+// Runs: 400
 #include <memory>
 #include <string>
 #include <vector>

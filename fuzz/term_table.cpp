@@ -20,9 +20,15 @@ namespace fs = std::filesystem;
 namespace {
 
 // A private assets folder holding l10n/en.json (the shipped one) and l10n/zz.json (the input),
-// removed when the run ends.
+// removed when the run ends. In memory where there is such a folder: rewriting a file on a busy
+// disk costs far more than reading it.
+fs::path Base() {
+  std::error_code ec;
+  return fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+}
+
 struct Folder {
-  fs::path dir = fs::temp_directory_path() / ("kb-fuzz-l10n-" + std::to_string(getpid()));
+  fs::path dir = Base() / ("kb-fuzz-l10n-" + std::to_string(getpid()));
   Folder() {
     fs::create_directories(dir / "l10n");
     fs::copy_file(Paths::Asset("l10n/en.json"), dir / "l10n" / "en.json", fs::copy_options::overwrite_existing);
@@ -39,6 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::BeginInput();
   static const Folder folder;
   const fs::path& dir = folder.dir;
+  // A new file each time rather than a truncated one, which the file system would flush.
+  std::remove((dir / "l10n" / "zz.json").c_str());
   if (FILE* f = std::fopen((dir / "l10n" / "zz.json").c_str(), "wb")) {
     std::fwrite(data, 1, size, f);
     std::fclose(f);
