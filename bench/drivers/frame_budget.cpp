@@ -22,8 +22,11 @@
 #include <string>
 #include <vector>
 
+#include "enemies/EnemyKinds.h"
+#include "hero/HeroKinds.h"
 #include "level/LevelFormat.h"
 #include "level/LevelRoot.h"
+#include "level/UnitFactory.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
@@ -114,12 +117,16 @@ std::shared_ptr<const LevelData> LargestLevel() {
 }
 
 double LevelSceneUs(const std::shared_ptr<const LevelData>& level, bool draw, int frames) {
+  UnitFactory kinds;  // the game's own unit kinds, outliving the engine
+  RegisterHeroKinds(kinds);
+  RegisterEnemyKinds(kinds);
   Engine engine;
   AddGameSystems(engine, draw);
   Node* cam = engine.CreateNode("Main Camera");
   cam->SetTag("MainCamera");
   cam->AddComponent<Camera>()->SetOrthographicSize(9.6f);
   auto* root = engine.CreateNode("LevelRoot")->AddComponent<LevelRoot>();
+  root->factory = &kinds;
   root->Initialized(0, level);
   root->Install();
   return FrameUs(engine, frames);
