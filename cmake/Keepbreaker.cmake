@@ -19,6 +19,14 @@ if(KB_SANITIZE)
   add_link_options(${KB_SAN_FLAGS})
 endif()
 
+# Fuzz builds instrument every library for libFuzzer's coverage; only clang has libFuzzer.
+if(KB_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "KB_FUZZ needs clang: configure with CC=clang CXX=clang++")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 # A subsystem library kb_<name> from src/<name>/**.cpp (an interface library while the folder is empty).
 function(kb_add_library name)
   kb_glob_sources(srcs ${CMAKE_SOURCE_DIR}/src/${name})
@@ -109,8 +117,16 @@ function(kb_add_tests)
   endforeach()
 endfunction()
 
-# Benchmarks: every bench/*.cpp is one executable bench_<name>.
+# Benchmarks: every bench/*.cpp is one executable bench_<name>; every bench/drivers/*.cpp is a
+# plain program driver_<name> with its own main (process-level measurements).
 function(kb_add_benchmarks)
+  file(GLOB driver_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/drivers/*.cpp)
+  foreach(f IN LISTS driver_files)
+    get_filename_component(name ${f} NAME_WE)
+    add_executable(driver_${name} ${f})
+    target_link_libraries(driver_${name} PRIVATE kb_game SDL2::SDL2)
+    kb_target_warnings(driver_${name})
+  endforeach()
   file(GLOB bench_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*.cpp)
   foreach(f IN LISTS bench_files)
     get_filename_component(name ${f} NAME_WE)
@@ -118,5 +134,45 @@ function(kb_add_benchmarks)
     target_link_libraries(bench_${name} PRIVATE kb_game benchmark::benchmark benchmark::benchmark_main)
     target_include_directories(bench_${name} PRIVATE ${CMAKE_SOURCE_DIR}/bench)
     kb_target_warnings(bench_${name})
+  endforeach()
+endfunction()
+
+# Fuzz targets: every fuzz/*.cpp is one libFuzzer program fuzz_<name> (KB_FUZZ builds only), all
+# built by the target kb_fuzzers. They need the record, the level code and the engine layer only.
+function(kb_add_fuzzers)
+  file(GLOB fuzz_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/fuzz/*.cpp)
+  add_custom_target(kb_fuzzers)
+  foreach(f IN LISTS fuzz_files)
+    get_filename_component(name ${f} NAME_WE)
+    add_executable(fuzz_${name} ${f})
+    target_link_libraries(fuzz_${name} PRIVATE "$<LINK_GROUP:RESCAN,kb_level,kb_record>" kb_platform)
+    target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+    kb_target_warnings(fuzz_${name})
+    add_dependencies(kb_fuzzers fuzz_${name})
+  endforeach()
+endfunction()
+
+# Each fuzz target's short run is a test. ./test.sh builds the targets into KB_FUZZ_DIR with clang
+# first; without them the test is skipped. The seed folders and the number of runs are written
+# in each target's own "// Seeds:" and "// Runs:" lines.
+function(kb_add_fuzz_tests)
+  set(KB_FUZZ_DIR "${CMAKE_SOURCE_DIR}/build-fuzz" CACHE PATH "Build folder of the fuzz targets")
+  file(GLOB fuzz_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/fuzz/*.cpp)
+  foreach(f IN LISTS fuzz_files)
+    get_filename_component(name ${f} NAME_WE)
+    file(STRINGS ${f} seeds_line REGEX "^// Seeds:" LIMIT_COUNT 1)
+    file(STRINGS ${f} runs_line REGEX "^// Runs:" LIMIT_COUNT 1)
+    string(REGEX REPLACE "^// Seeds: *" "" seeds "${seeds_line}")
+    string(REGEX REPLACE "^// Runs: *" "" runs "${runs_line}")
+    separate_arguments(seeds)
+    list(TRANSFORM seeds PREPEND ${CMAKE_SOURCE_DIR}/)
+    if(NOT runs)
+      set(runs 10000)
+    endif()
+    add_test(NAME fuzz.${name}
+      COMMAND ${CMAKE_SOURCE_DIR}/fuzz/run.sh ${KB_FUZZ_DIR}/fuzz_${name} ${CMAKE_BINARY_DIR}/fuzz/${name}
+              -runs=${runs} -seed=1 -- ${seeds})
+    set_tests_properties(fuzz.${name} PROPERTIES SKIP_RETURN_CODE 77 LABELS fuzz
+      ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")
   endforeach()
 endfunction()

@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Random.h"
+#include "platform/core/WallClock.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/device/AppLifecycle.h"
@@ -92,6 +93,7 @@ int App::Run(const CommandLine& cl) {
   CommandLine::SetCurrent(cl);
   if (!cl.dataDir.empty()) Paths::SetDataDir(cl.dataDir);
   Log::SetFile(Paths::DataDir() + "/keepbreaker.log");
+  WallClock::ApplyEnvironment();
   if (Paths::AssetsDir().empty()) return 1;
   if (cl.seed) Random::Seed(*cl.seed);
 

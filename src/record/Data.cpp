@@ -148,9 +148,12 @@ void Data::StampFirstStart() {
     // A damaged first-start stamp would otherwise restart the day count at 0 and hold back
     // the daily reward until it passed the last claimed day again: restart it so that today
     // is the day after the last claim.
+    // A claim day so far out (a damaged counter) that no date text could hold the start is
+    // capped at the first day a date text can hold.
     const int lastClaim = LastDayClaimedReward();
-    const int days = lastClaim >= 0 ? lastClaim + 1 : 0;
-    SetDateTimeStart(DateText::Format(now - std::chrono::days{days}));
+    const int64_t days = lastClaim >= 0 ? int64_t{lastClaim} + 1 : 0;
+    const int64_t mostDays = std::chrono::floor<std::chrono::days>(now - LocalClock::Make(1, 1, 1)).count();
+    SetDateTimeStart(DateText::Format(now - std::chrono::days{std::min(days, mostDays)}));
   }
   const std::string rescue = DateTimeStartRescueParty();
   if (rescue.empty() || !DateText::Parse(rescue, Constants::DATE_TIME_START_RESCUE_PARTY))

@@ -1,17 +1,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
-#include <fstream>
 #include <set>
 
 #include "platform/core/CommandLine.h"
+#include "support/GameProcess.h"
 #include "support/TempDir.h"
-
-extern char** environ;
 
 namespace kb {
 namespace {
@@ -45,44 +40,10 @@ TEST(CommandLine, ParsesEveryOptionAndRejectsBadOnes) {
   }
 }
 
-// Runs the built game with the given arguments and environment changes; returns the exit code.
-int RunGame(std::vector<std::string> args, const std::vector<std::string>& unsetEnv, std::string* output) {
-  test::TempDir dir;
-  std::string outFile = dir.File("out.txt");
-  std::string exe = std::string(KB_TEST_BINARY_DIR) + "/keepbreaker";
-  args.insert(args.begin(), exe);
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  std::vector<std::string> env;
-  for (char** e = environ; *e; ++e) {
-    std::string kv = *e;
-    bool drop = false;
-    for (auto& u : unsetEnv) drop |= kv.rfind(u + "=", 0) == 0;
-    if (!drop) env.push_back(kv);
-  }
-  std::vector<char*> envp;
-  for (auto& e : env) envp.push_back(e.data());
-  envp.push_back(nullptr);
-  posix_spawn_file_actions_t fa;
-  posix_spawn_file_actions_init(&fa);
-  posix_spawn_file_actions_addopen(&fa, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_adddup2(&fa, 1, 2);
-  pid_t pid = 0;
-  int rc = posix_spawn(&pid, exe.c_str(), &fa, nullptr, argv.data(), envp.data());
-  posix_spawn_file_actions_destroy(&fa);
-  if (rc != 0) return -1;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  std::ifstream in(outFile);
-  output->assign(std::istreambuf_iterator<char>(in), {});
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -2;
-}
-
 TEST(App, HeadlessRunWritesANonBlankScreenshot) {
   test::TempDir dir;
   std::string shot = dir.File("x.png"), out;
-  int code = RunGame({"--headless", "--frames", "60", "--screenshot", shot, "--data-dir", dir.File("data")}, {}, &out);
+  int code = test::RunGame({"--headless", "--frames", "60", "--screenshot", shot, "--data-dir", dir.File("data")}, &out);
   ASSERT_EQ(code, 0) << out;
   SDL_Surface* png = IMG_Load(shot.c_str());
   ASSERT_NE(png, nullptr) << out;
@@ -98,7 +59,7 @@ TEST(App, HeadlessRunWritesANonBlankScreenshot) {
 TEST(App, WithoutADisplayItSaysHowToRunHeadless) {
   test::TempDir dir;
   std::string out;
-  int code = RunGame({"--frames", "1", "--data-dir", dir.File("data")}, {"DISPLAY", "WAYLAND_DISPLAY"}, &out);
+  int code = test::RunGame({"--frames", "1", "--data-dir", dir.File("data")}, &out, {}, {"DISPLAY", "WAYLAND_DISPLAY"});
   EXPECT_NE(code, 0);
   EXPECT_NE(out.find("no display"), std::string::npos) << out;
   EXPECT_NE(out.find("--headless"), std::string::npos) << out;
@@ -106,9 +67,9 @@ TEST(App, WithoutADisplayItSaysHowToRunHeadless) {
 
 TEST(App, HelpAndBadOptions) {
   std::string out;
-  EXPECT_EQ(RunGame({"--help"}, {}, &out), 0);
+  EXPECT_EQ(test::RunGame({"--help"}, &out), 0);
   EXPECT_NE(out.find("--screenshot"), std::string::npos);
-  EXPECT_EQ(RunGame({"--frobnicate"}, {}, &out), 2);
+  EXPECT_EQ(test::RunGame({"--frobnicate"}, &out), 2);
   EXPECT_NE(out.find("unknown option"), std::string::npos);
 }
 

@@ -1,0 +1,245 @@
+// The game against the minimal SDL2 program (driver_sdl_baseline) and the 60 Hz frame budget:
+// the drawn frame offscreen at 1080x1920 with the same software renderer, the update-only frame,
+// and the process start-up. Prints times and ratios.
+//
+//   driver_frame_budget [--frames N] [--drawn N] [--starts N]
+// N frames of the baseline and of update-only play (600), drawn game frames (120: each costs
+// tens of milliseconds in the software renderer), process starts (15).
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "enemies/EnemyKinds.h"
+#include "hero/HeroKinds.h"
+#include "level/LevelFormat.h"
+#include "level/LevelRoot.h"
+#include "level/UnitFactory.h"
+#include "platform/assets/AssetCatalogue.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/device/AppLifecycle.h"
+#include "platform/input/InputSystem.h"
+#include "platform/physics/PhysicsSystem.h"
+#include "platform/render/Camera.h"
+#include "platform/render/EventPump.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/SdlRenderer.h"
+#include "platform/skeleton/SkeletonSystem.h"
+#include "platform/storage/Preferences.h"
+#include "platform/storage/StoreCommitSystem.h"
+#include "platform/tween/TweenSystem.h"
+#include "platform/ui/LayoutSystem.h"
+#include "ui/GameScenes.h"
+
+#include <SDL.h>
+
+extern char** environ;
+namespace fs = std::filesystem;
+using namespace kb;
+using Steady = std::chrono::steady_clock;
+
+namespace {
+
+constexpr float kStep = 1.0f / 60;
+constexpr double kBudgetUs = 1e6 / 60;
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// Median time of one engine frame, after a warm-up (fonts, text and skeleton caches filled).
+double FrameUs(Engine& engine, int frames) {
+  for (int i = 0; i < 30; ++i) engine.Step(kStep);
+  std::vector<double> us;
+  for (int i = 0; i < frames; ++i) {
+    const auto t0 = Steady::now();
+    engine.Step(kStep);
+    us.push_back(std::chrono::duration<double, std::micro>(Steady::now() - t0).count());
+  }
+  return Median(us);
+}
+
+// The systems the game's boot gives its engine.
+void AddGameSystems(Engine& engine, bool draw) {
+  engine.System<StoreCommitSystem>();
+  engine.System<AppLifecycle>();
+  engine.System<AssetCatalogue>();
+  engine.System<AudioSystem>();
+  auto& render = engine.System<RenderSystem>();
+  engine.System<EventPump>();
+  engine.System<InputSystem>();
+  engine.System<TweenSystem>();
+  engine.System<SkeletonSystem>();
+  engine.System<PhysicsSystem>();
+  engine.System<LayoutSystem>();
+  if (draw) {
+    render.SetRenderer(SdlRenderer::CreateOffscreen());
+    engine.SetDrawEnabled(true);
+  }
+}
+
+double LoadingSceneUs(int frames) {
+  Engine engine;
+  AddGameSystems(engine, true);
+  RegisterGameScenes(engine);
+  engine.LoadSceneNow(kFirstScene);
+  return FrameUs(engine, frames);
+}
+
+// The shipped level with the most things in its rooms.
+std::shared_ptr<const LevelData> LargestLevel() {
+  std::shared_ptr<const LevelData> best;
+  size_t most = 0;
+  for (const std::string& file : LevelFormat::LevelFiles(std::string(KB_SOURCE_ASSETS_DIR) + "/levels")) {
+    LevelFormat::Result r = LevelFormat::ReadFile(file);
+    if (!r.Ok()) continue;
+    size_t n = 0;
+    for (const auto& t : r.level->visitTowers)
+      for (const auto& room : t.rooms) n += room.units.size() + 1;
+    if (n > most) most = n, best = std::make_shared<const LevelData>(std::move(*r.level));
+  }
+  return best;
+}
+
+double LevelSceneUs(const std::shared_ptr<const LevelData>& level, bool draw, int frames) {
+  UnitFactory kinds;  // the game's own unit kinds, outliving the engine
+  RegisterHeroKinds(kinds);
+  RegisterEnemyKinds(kinds);
+  Engine engine;
+  AddGameSystems(engine, draw);
+  Node* cam = engine.CreateNode("Main Camera");
+  cam->SetTag("MainCamera");
+  cam->AddComponent<Camera>()->SetOrthographicSize(9.6f);
+  auto* root = engine.CreateNode("LevelRoot")->AddComponent<LevelRoot>();
+  root->factory = &kinds;
+  root->Initialized(0, level);
+  root->Install();
+  return FrameUs(engine, frames);
+}
+
+// Runs a program to its end with stdout captured; returns its wall time in ms (-1 on failure) and,
+// when asked, its peak resident memory in MB.
+double RunMs(const std::string& exe, std::vector<std::string> args, std::string* output = nullptr,
+             double* peakMb = nullptr) {
+  const std::string outFile = (fs::temp_directory_path() / ("kb-frame-budget-" + std::to_string(getpid()))).string();
+  args.insert(args.begin(), exe);
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t fa;
+  posix_spawn_file_actions_init(&fa);
+  posix_spawn_file_actions_addopen(&fa, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  const auto t0 = Steady::now();
+  const int rc = posix_spawn(&pid, exe.c_str(), &fa, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&fa);
+  int status = 0;
+  rusage usage{};
+  if (rc != 0 || wait4(pid, &status, 0, &usage) < 0) return -1;
+  if (peakMb) *peakMb = usage.ru_maxrss / 1024.0;
+  const double ms = std::chrono::duration<double, std::milli>(Steady::now() - t0).count();
+  if (output) {
+    if (FILE* f = std::fopen(outFile.c_str(), "r")) {
+      char buf[512];
+      while (std::fgets(buf, sizeof buf, f)) *output += buf;
+      std::fclose(f);
+    }
+  }
+  std::remove(outFile.c_str());
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ms : -1;
+}
+
+double Field(const std::string& text, const std::string& key) {
+  const size_t at = text.find(key + "=");
+  return at == std::string::npos ? -1 : std::atof(text.c_str() + at + key.size() + 1);
+}
+
+double MedianMs(int runs, const std::function<double()>& run) {
+  run();  // warm the page cache and the data folder
+  std::vector<double> ms;
+  for (int i = 0; i < runs; ++i) ms.push_back(run());
+  return Median(ms);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int frames = 600, drawn = 120, starts = 15;
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (std::strcmp(argv[i], "--frames") == 0) frames = std::max(1, std::atoi(argv[i + 1]));
+    if (std::strcmp(argv[i], "--drawn") == 0) drawn = std::max(1, std::atoi(argv[i + 1]));
+    if (std::strcmp(argv[i], "--starts") == 0) starts = std::max(1, std::atoi(argv[i + 1]));
+  }
+  const fs::path here = fs::absolute(argv[0]).parent_path();
+  const std::string baseline = (here / "driver_sdl_baseline").string(), game = (here / "keepbreaker").string();
+  SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  Log::SetMinLevel(LogLevel::Warning);
+  char pattern[] = "/tmp/kb-frame-budget-XXXXXX";
+  const fs::path data = mkdtemp(pattern);
+  Preferences::Open(data.string());
+  if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) return 1;
+
+  std::string out;
+  if (RunMs(baseline, {"--frames", std::to_string(frames)}, &out) < 0) {
+    std::fprintf(stderr, "frame_budget: %s did not run\n", baseline.c_str());
+    return 1;
+  }
+  const double baseUs = Field(out, "frame_median_us");
+  const auto level = LargestLevel();
+  const double loadingUs = LoadingSceneUs(drawn);
+  const double levelDrawnUs = level ? LevelSceneUs(level, true, drawn) : -1;
+  const double levelUpdateUs = level ? LevelSceneUs(level, false, frames) : -1;
+  Preferences::Close();
+  SDL_Quit();
+
+  std::printf("Drawn frame, 1080x1920 offscreen, SDL software renderer: median of %d frames (game: %d)\n", frames, drawn);
+  std::printf("  %-46s %9.1f us\n", "SDL2 baseline: clear + present", baseUs);
+  std::printf("  %-46s %9.1f us   ratio %.2f\n", "game: loading scene", loadingUs, loadingUs / baseUs);
+  if (level) {
+    std::printf("  %-46s %9.1f us   ratio %.2f\n", ("game: " + level->file.substr(level->file.rfind('/') + 1) + " built, idle").c_str(),
+                levelDrawnUs, levelDrawnUs / baseUs);
+    std::printf("Update-only frame, headless: median of %d frames\n", frames);
+    std::printf("  %-46s %9.1f us   %.3f%% of the 16.67 ms budget\n", "game: same level built, idle", levelUpdateUs,
+                100 * levelUpdateUs / kBudgetUs);
+  }
+
+  const fs::path runData = data / "run";
+  const double baseStart = MedianMs(starts, [&] { return RunMs(baseline, {"--frames", "1"}); });
+  const double gameStart = MedianMs(starts, [&] {
+    return RunMs(game, {"--headless", "--frames", "1", "--data-dir", runData.string()});
+  });
+  // Headless runs draw only for a screenshot: this one also draws its frame (and writes the PNG).
+  const std::string shot = (data / "shot.png").string();
+  const double gameDrawnStart = MedianMs(starts, [&] {
+    return RunMs(game, {"--headless", "--frames", "1", "--data-dir", runData.string(), "--screenshot", shot});
+  });
+  std::printf("Start-up, process start to exit after the first frame: median of %d runs\n", starts);
+  std::printf("  %-46s %9.1f ms\n", "SDL2 baseline --frames 1", baseStart);
+  std::printf("  %-46s %9.1f ms   ratio %.2f\n", "keepbreaker --headless --frames 1", gameStart, gameStart / baseStart);
+  std::printf("  %-46s %9.1f ms   ratio %.2f\n", "  the same, drawn, with --screenshot (PNG)", gameDrawnStart,
+              gameDrawnStart / baseStart);
+
+  double peakMb = 0;
+  RunMs(game, {"--headless", "--frames", "600", "--data-dir", runData.string()}, nullptr, &peakMb);
+  std::printf("Peak resident memory\n  %-46s %9.1f MB\n", "keepbreaker --headless --frames 600", peakMb);
+  std::error_code ec;
+  fs::remove_all(data, ec);
+  return baseUs > 0 && gameStart > 0 ? 0 : 1;
+}
