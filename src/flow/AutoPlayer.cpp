@@ -12,6 +12,7 @@
 #include "level/VisitTower.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/ads/HouseAdScreen.h"
 #include "platform/input/InputInjector.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/Camera.h"
@@ -78,6 +79,7 @@ void AutoPlayer::Update() {
     Finish(0);
     return;
   }
+  if (CloseHouseAd()) return;
   if (scene == Constants::HOME_SCENE)
     InHome();
   else if (scene == Constants::GAME_SCENE)
@@ -182,6 +184,19 @@ void AutoPlayer::EndLevel(bool won, bool stuck) {
     else
       Finish(0);
   }
+}
+
+// A full-screen ad: the bot closes it as a player would, with its Close button, once shown.
+bool AutoPlayer::CloseHouseAd() {
+  auto* ad = GetEngine().FindObjectOfType<HouseAdScreen>();
+  if (!ad) return false;
+  Button* close = ad->CloseButton();
+  _adWait += Time().UnscaledDeltaTime();
+  if (close && close->GetNode()->ActiveInHierarchy() && close->IsInteractable() && _adWait > kPopupPressGap) {
+    Tap(ScreenOf(close->GetNode()));
+    _adWait = 0;
+  }
+  return true;
 }
 
 bool AutoPlayer::HandlePopups() {

@@ -57,6 +57,7 @@ class AutoPlayer : public Singleton<AutoPlayer> {
   void InHome();
   void InGame();
   bool HandlePopups();
+  bool CloseHouseAd();
   void BeginLevel(LevelMap* map);
   void EndLevel(bool won, bool stuck);
   void StartDrag();
@@ -93,6 +94,7 @@ class AutoPlayer : public Singleton<AutoPlayer> {
 
   Ref<Popup> _pressedPopup;  // the end popup already answered this showing
   float _popupWait = 0;
+  float _adWait = 0;
 };
 
 }  // namespace kb

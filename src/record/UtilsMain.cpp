@@ -6,6 +6,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/json/Json.h"
+#include "services/CheckInternet.h"
+#include "services/GamePerformanceManager.h"
 
 namespace kb {
 
@@ -32,27 +34,23 @@ const ConfiguredText kConfigured[] = {
     {"communityPageUrl", "KEEPBREAKER_COMMUNITY_PAGE_URL", &UtilsMain::communityPageUrl},
 };
 
-// The loading-time measurement of the scene being loaded.
-int64_t g_nextHandle = 0;
-double g_loadStarted = 0;
-std::string g_loadingScene;
 
 }  // namespace
 
 void UtilsMain::LoadScene(const std::string& name) {
   Engine* engine = Engine::Current();
   if (!engine) return;
-  groupHandle = ++g_nextHandle;
-  eventHandle = ++g_nextHandle;
-  g_loadStarted = engine->Time().UnscaledTime();
-  g_loadingScene = name;
+  GamePerformanceManager& telemetry = CheckInternet::gamePerformanceManager();
+  groupHandle = static_cast<int64_t>(telemetry.StartRecordingLoadingGroup());
+  eventHandle = static_cast<int64_t>(telemetry.StartRecordingLoadingEvent(GamePerformanceManager::BuildIndexOf(name)));
   engine->LoadScene(name);
 }
 
 void UtilsMain::CleanupLoadingScreen() {
   if (eventHandle == 0 && groupHandle == 0) return;
-  if (Engine* engine = Engine::Current())
-    Log::Debug("Scene ", g_loadingScene, " ready ", engine->Time().UnscaledTime() - g_loadStarted, " s after it was asked for");
+  GamePerformanceManager& telemetry = CheckInternet::gamePerformanceManager();
+  telemetry.StopRecordingLoadingEvent(static_cast<uint64_t>(eventHandle));
+  telemetry.StopRecordingLoadingGroup(static_cast<uint64_t>(groupHandle));
   eventHandle = 0;
   groupHandle = 0;
 }

@@ -1,7 +1,11 @@
 #include "ui/Ads.h"
 
 #include "platform/core/Log.h"
-#include "record/UtilsMain.h"
+#include "services/AdManager.h"
+#include "services/AdMobController.h"
+#include "services/AdPacing.h"
+#include "services/MaxController.h"
+#include "services/Toast.h"
 
 namespace kb {
 
@@ -10,49 +14,71 @@ namespace {
 Ads::Counts g_counts;
 std::string g_lastToast;
 
-void Toast(const std::string& message) {
-  g_lastToast = message;
-  Log::Info("Toast: ", message);
-}
-
-void LowerRewardTags() {
-  UtilsMain::isShowRewardOpen = UtilsMain::isShowRewardSkin2 = UtilsMain::isShowRewardSkin4 = false;
-  UtilsMain::isShowRewardSkin7 = UtilsMain::isShowRewardSkin8 = UtilsMain::isShowRewardSkin12 = false;
-  UtilsMain::isShowRewardMoreCoin = false;
-}
-
 }  // namespace
 
-void Ads::ShowBanner() { ++g_counts.banner; }
-void Ads::HideBanner() { ++g_counts.hideBanner; }
+void Ads::ShowBanner() {
+  ++g_counts.banner;
+  if (AdManager* m = AdManager::Instance()) m->ShowBanner();
+}
+
+void Ads::HideBanner() {
+  ++g_counts.hideBanner;
+  if (AdManager* m = AdManager::Instance()) m->HideBanner();
+}
 
 void Ads::ShowIntern(Action internAction) {
   ++g_counts.intern;
-  if (internAction) internAction();
+  if (AdManager* m = AdManager::Instance())
+    m->ShowIntern(std::move(internAction));
+  else if (internAction)
+    internAction();
 }
 
-void Ads::RequestReward() { ++g_counts.requestReward; }
+void Ads::RequestReward() {
+  ++g_counts.requestReward;
+  if (AdManager* m = AdManager::Instance()) m->RequestReward();
+}
 
-void Ads::ShowReward(Action) {
+void Ads::ShowReward(Action rewardAction) {
   ++g_counts.reward;
-  LowerRewardTags();
-  Toast(kNotAvailable);
+  if (AdManager* m = AdManager::Instance()) {
+    m->ShowReward(std::move(rewardAction));
+    return;
+  }
+  g_lastToast = kNotAvailable;
+  AdPacing::RewardNotAvailable();
 }
 
-bool Ads::IsLoadReward() { return false; }
+bool Ads::IsLoadReward() {
+  AdManager* m = AdManager::Instance();
+  return m && m->IsLoadReward();
+}
 
 void Ads::ShowOpenAds(Action closeAction) {
   ++g_counts.openAds;
-  if (closeAction) closeAction();
+  if (AdManager* m = AdManager::Instance())
+    m->ShowOpenAds(std::move(closeAction));
+  else if (closeAction)
+    closeAction();
 }
 
 void Ads::InitializeBackEnd(const std::string& mediation) {
   ++g_counts.initBackEnd;
-  Log::Info("No ad back end is built in; \"", mediation, "\" is not started");
+  if (mediation == AdManager::kSecondBackEnd) {
+    if (MaxController* max = MaxController::Instance()) max->InitSdkMax();
+  } else if (AdMobController* admob = AdMobController::Instance()) {
+    admob->InitSdkAds();
+  } else {
+    Log::Info("No ad back end is alive; \"", mediation, "\" is not started");
+  }
 }
 
 const Ads::Counts& Ads::Requests() { return g_counts; }
-const std::string& Ads::LastToast() { return g_lastToast; }
+
+const std::string& Ads::LastToast() {
+  if (Toast* t = Toast::instance.Get(); t && !t->Message().empty()) return t->Message();
+  return g_lastToast;
+}
 
 void Ads::Reset() {
   g_counts = {};

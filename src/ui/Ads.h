@@ -1,11 +1,9 @@
 #pragma once
-// The game's door to advertisements. Every screen asks here; the answer follows the ad rules:
-// an interstitial or app-open continuation always runs (after the ad, or at once when none can be
-// shown), a reward action runs only when a reward was earned, and a rewarded request that cannot
-// be served shows the toast "Ad is not available at the moment".
-//
-// No ad back end is wired in yet, so every request behaves as with no back end started:
-// continuations run at once and rewarded requests show the toast.
+// The screens' door to advertisements: every request goes to the ad facade (AdManager) and is
+// counted. The ad rules hold either way: an interstitial or app-open continuation always runs
+// (after the ad, or at once when none can be shown), a reward action runs only when a reward was
+// earned, and a rewarded request that cannot be served shows "Ad is not available at the moment".
+// With no facade alive (a scene started on its own), requests behave as with no back end.
 #include <functional>
 #include <string>
 
@@ -22,7 +20,7 @@ class Ads {
   static void ShowReward(Action rewardAction);
   static bool IsLoadReward();
   static void ShowOpenAds(Action closeAction);
-  // The start-up routine's choice of back end ("admob" or "applovin").
+  // Starts the chosen back end ("applovin" the second, anything else the first).
   static void InitializeBackEnd(const std::string& mediation);
 
   static constexpr const char* kNotAvailable = "Ad is not available at the moment";

@@ -1,11 +1,8 @@
 #include "ui/Analytics.h"
 
 #include <algorithm>
-#include <fstream>
 
-#include "platform/core/Log.h"
-#include "platform/core/Paths.h"
-#include "platform/json/Json.h"
+#include "platform/telemetry/AnalyticsClient.h"
 #include "record/Data.h"
 
 namespace kb {
@@ -18,22 +15,17 @@ constexpr size_t kKeptEvents = 512;  // a long bot run must not grow this withou
 }  // namespace
 
 void Analytics::LogEvent(const std::string& name, const Params& params) {
-  Json line = Json::Object();
-  line.Set("event", name);
-  Json p = Json::Object();
+  std::vector<AnalyticsParameter> out;
+  out.reserve(params.size());
   for (const auto& [key, value] : params) {
-    if (const auto* s = std::get_if<std::string>(&value))
-      p.Set(key, *s);
+    if (const auto* t = std::get_if<std::string>(&value))
+      out.emplace_back(key, *t);
     else if (const auto* i = std::get_if<int64_t>(&value))
-      p.Set(key, *i);
+      out.emplace_back(key, *i);
     else
-      p.Set(key, std::get<double>(value));
+      out.emplace_back(key, std::get<double>(value));
   }
-  line.Set("params", p);
-  std::ofstream out(Paths::DataDir() + "/analytics.jsonl", std::ios::app);
-  if (out) out << line.Dump() << '\n';
-  if (!out) Log::WarnOnce("analytics.jsonl", "Analytics events cannot be written to the data folder");
-
+  AnalyticsClient::LogEvent(name, out);
   if (g_sent.size() >= kKeptEvents) g_sent.erase(g_sent.begin(), g_sent.begin() + kKeptEvents / 2);
   g_sent.push_back({name, params});
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Sends the game's analytics events: a name ("vex_...") and named text, integer or number
-// parameters. Fire and forget. Each event is one JSON line of analytics.jsonl in the data folder.
+// Sends the game's analytics events through the analytics client: a name ("vex_...") and named
+// text, integer or number parameters. Fire and forget.
 #include <cstdint>
 #include <string>
 #include <utility>

@@ -63,7 +63,7 @@ void BuildGameScene(Engine& engine) {
   UiStyle::Anchor(coins->GetComponent<RectTransform>(), {1, 1}, {-185, -90});
 
   Button* x4 = UiStyle::CreateButton(ui, "X4Button", "x4 Power", {360, 140}, Palette::Purple, {});
-  UiStyle::Anchor(x4->GetNode()->GetComponent<RectTransform>(), {1, 0}, {-220, 130});
+  UiStyle::Anchor(x4->GetNode()->GetComponent<RectTransform>(), {1, 0}, {-220, 300});
   x4->GetNode()->SetActive(false);
 
   Image* overlay = UiStyle::CreateFullScreen(ui, "Overlay", Palette::Night);

@@ -83,7 +83,7 @@ void BuildHomeScene(Engine& engine) {
 
   // The piggy bank: its coins and capacity.
   Node* piggy = UiFactory::CreateRect(root, "PiggyBank", {440, 150})->GetNode();
-  UiStyle::Anchor(piggy->GetComponent<RectTransform>(), {0, 0}, {250, 140});
+  UiStyle::Anchor(piggy->GetComponent<RectTransform>(), {0, 1}, {250, -230});
   Image* pig = UiFactory::CreateImage(piggy, "Piggy", {120, 110}, Color::Hex(0xff9ec4), Image::ShapeKind::Circle);
   pig->SetOutline(5, Palette::Outline);
   pig->SetRaycastTarget(false);

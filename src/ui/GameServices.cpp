@@ -11,6 +11,12 @@
 #include "ui/MusicController.h"
 #include "ui/PopupController.h"
 #include "ui/SoundController.h"
+#include "services/AdManager.h"
+#include "services/AdMobController.h"
+#include "services/CheckInternet.h"
+#include "services/MaxController.h"
+#include "services/RemoteConfigController.h"
+#include "services/Toast.h"
 
 namespace kb {
 
@@ -18,7 +24,8 @@ namespace {
 
 template <class T>
 void EnsureOne(Engine& engine, const char* name) {
-  if (T::Instance()) return;
+  if constexpr (requires { T::Instance(); })
+    if (T::Instance()) return;
   Node* node = engine.CreateNode(name);
   engine.DontDestroyOnLoad(node);
   node->AddComponent<T>();
@@ -39,6 +46,12 @@ void GameServices::Ensure(Engine& engine) {
   if (!PopupController::Instance()) PopupController::Create(engine, GamePopups::Templates());
   EnsureOne<SoundController>(engine, "SoundController");
   EnsureOne<MusicController>(engine, "MusicController");
+  EnsureOne<AdManager>(engine, "AdManager");
+  if (!AdMobController::Instance()) EnsureOne<AdMobController>(engine, "AdMobController");
+  if (!MaxController::Instance()) EnsureOne<MaxController>(engine, "MaxController");
+  EnsureOne<CheckInternet>(engine, "CheckInternet");
+  EnsureOne<RemoteConfigController>(engine, "RemoteConfigController");
+  if (!Toast::instance) Toast::CreateOverlay(engine);
 }
 
 }  // namespace kb

@@ -15,16 +15,16 @@
 #include "record/Data.h"
 #include "record/PrefManager.h"
 #include "record/TimeUtils.h"
-#include "record/Util.h"
 #include "record/UtilsMain.h"
+#include "services/AdPacing.h"
+#include "services/RemoteConfigController.h"
 #include "ui/Ads.h"
 
 namespace kb {
 
 void LoadingController::Awake() {
   // Stamped far in the past, so the first interstitial and app-open ad are not held back.
-  TimeUtils::SetActionTime("time_to_appear_inter", UtilsMain::timeAppearInter);
-  TimeUtils::SetActionTime("time_to_appear_open", UtilsMain::timeAppearInter);
+  AdPacing::StampStartUp();
   TimeUtils::SetActionTime("time_loading_to_home");
   UtilsMain::lastScreen = "app_open";
   // --level N starts the run at that level, straight into the game.
@@ -61,9 +61,10 @@ void LoadingController::OnCatalogueReady() {
 }
 
 void LoadingController::StartAds() {
-  // Remote configuration has not fetched anything yet, so the first back end serves.
-  UtilsMain::isHaveInternet = !Util::NotInternet();
-  if (UtilsMain::isHaveInternet) Ads::InitializeBackEnd("admob");
+  if (!UtilsMain::isHaveInternet) return;  // the connectivity watcher starts it when the network is back
+  RemoteConfigController* remote = RemoteConfigController::Instance();
+  // Before the remote settings have arrived the first back end serves.
+  Ads::InitializeBackEnd(remote && remote->IsGetRemoteComplete() ? UtilsMain::vexMediation : std::string("admob"));
 }
 
 void LoadingController::Update() {

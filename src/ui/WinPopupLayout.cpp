@@ -130,7 +130,7 @@ void WinPopupLayout::Build(WinPopup* popup) {
   badge->SetCornerRadius(14);
   badge->SetOutline(4, Palette::Outline);
   badge->SetRaycastTarget(false);
-  UiStyle::Anchor(badge->GetRectTransform(), {0, 1}, {20, -10});
+  UiStyle::Anchor(badge->GetRectTransform(), {1, 1}, {-20, -10});
   UiStyle::CreateHeadline(badge->GetNode(), "Text", "AD", 34, {80, 50});
 
   popup->progressGift.Reset(BuildGift(card));

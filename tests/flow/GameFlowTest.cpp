@@ -8,6 +8,7 @@
 #include "level/LevelRoot.h"
 #include "platform/ui/Label.h"
 #include "record/PrefManager.h"
+#include "services/RemoteConfigController.h"
 #include "ui/Ads.h"
 #include "ui/Analytics.h"
 #include "ui/HomeController.h"
@@ -78,9 +79,11 @@ TEST_F(GameFlowTest, ALostLevelOffersRetryWhichReplaysTheSameLevel) {
 }
 
 TEST_F(GameFlowTest, TheRatePopupTakesTheWinPopupsPlaceAtTheRateLevel) {
-  UtilsMain::vexLevelRate = 1;
   Boot();
   StartFromHome();
+  ASSERT_TRUE(RemoteConfigController::Instance()->IsGetRemoteComplete());
+  EXPECT_EQ(UtilsMain::vexLevelRate, 5);
+  UtilsMain::vexLevelRate = 1;  // as a remote setting may say
   ASSERT_TRUE(PlayLevel());
   ASSERT_TRUE(StepUntil([&] { return Top() != nullptr; }, 300));
   ASSERT_TRUE(TopIs<RatePopup>());

@@ -8,6 +8,13 @@
 #include "level/LevelSolver.h"
 #include "level/RoomTower.h"
 #include "level/VisitTower.h"
+#include "platform/ads/LocalAdNetwork.h"
+#include "platform/ads/MediationSdk.h"
+#include "platform/device/NetworkReachability.h"
+#include "platform/telemetry/AnalyticsClient.h"
+#include "platform/telemetry/RemoteConfigClient.h"
+#include "services/CheckInternet.h"
+#include "services/Timer.h"
 #include "platform/core/CommandLine.h"
 #include "platform/device/AppLifecycle.h"
 #include "platform/input/InputInjector.h"
@@ -45,12 +52,20 @@ void GameFixture::TearDown() { FlowFixture::TearDown(); }
 
 void GameFixture::ResetStatics() {
   FlowFixture::ResetStatics();
+  RemoteConfigClient::Reset();
+  CheckInternet::ResetPerformanceManager();
+  MediationCallbacks::Reset();
+  Timer::Reset();
+  NetworkReachability::Reset();
+  AnalyticsClient::Reset();
   Ads::Reset();
   Analytics::Reset();
   CommandLine::SetCurrent(CommandLine{});
 }
 
 void GameFixture::StartEngine() {
+  // No ad fills unless a case asks for one: the flow stays the same from run to run.
+  engine->System<LocalAdNetwork>().Config().fill = 0;
   engine->System<StoreCommitSystem>();
   engine->System<AppLifecycle>();
   engine->System<EventPump>().SetPollSdl(false);
