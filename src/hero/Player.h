@@ -93,6 +93,7 @@ class Player : public Unit, public IAnim, public PointerHandler, public PhysicsL
   // Dragging and room choice
   void OnSelected();
   void OnDeSelected();
+  void DrawOnTop(bool onTop);
   void ValidateChooseRoom();
   std::pair<bool, int> CheckCorrectAreaVisitTower() const;
   std::pair<bool, int> CheckCorrectAreaOldVisitTower() const;

@@ -1,6 +1,7 @@
 // The player's one move: pick the hero up in the Drag turn, drag him over a room of the current
 // visit tower and drop him there; a drop anywhere else sends him back where he was.
 #include "hero/Player.h"
+#include "platform/render/Drawable.h"
 #include "hero/PlayerDragTranslate.h"
 #include "hero/PlayerHost.h"
 #include "level/LevelMap.h"
@@ -15,6 +16,7 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Drawable.h"
 #include "platform/ui/RectTransform.h"
 
 namespace kb {
@@ -88,7 +90,23 @@ void Player::OnSelected() {
   }
   SetColliders(false);
   PlayAnim("holding", false);
+  DrawOnTop(true);
   if (PlayerHost* host = Host()) host->SetSlicerActive(true);
+}
+
+// While held, the hero is drawn above every tower, not behind the rooms he passes over.
+void Player::DrawOnTop(bool onTop) {
+  Node* node = GetNode();
+  auto* own = node->GetComponent<SortingGroup>();
+  if (!onTop) {
+    if (own) own->SetEnabled(false);
+    return;
+  }
+  const SortingGroup* level = node->Parent() ? node->Parent()->GetComponentInParent<SortingGroup>() : nullptr;
+  if (!own) own = node->AddComponent<SortingGroup>();
+  own->SetSortingLayer(level ? level->SortingLayer() : 0);
+  own->SetSortingOrder((level ? level->SortingOrder() : 0) + 1);
+  own->SetEnabled(true);
 }
 
 void Player::OnDeSelected() {
@@ -98,6 +116,7 @@ void Player::OnDeSelected() {
   }
   SetColliders(true);
   PlayAnim("Idle", true);
+  DrawOnTop(false);
   if (PlayerHost* host = Host()) host->SetSlicerActive(false);
 }
 

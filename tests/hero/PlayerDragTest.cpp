@@ -5,6 +5,7 @@
 #include "level/RoomTower.h"
 #include "level/Tower.h"
 #include "platform/core/Node.h"
+#include "platform/render/Drawable.h"
 #include "platform/ui/Image.h"
 
 
@@ -108,6 +109,28 @@ TEST_F(PlayerDragTest, EmptiedRoomsShrinkAwayAndGrowOnTheTowerBehind) {
   EXPECT_EQ(f.TowerAt(-1)->slots.size(), home + 1);
   EXPECT_EQ(p->Damage(), 20);
   EXPECT_EQ(game->wins, 1);
+}
+
+}  // namespace
+}  // namespace kb::test
+
+namespace kb::test {
+namespace {
+
+// Towers later in the scene would otherwise draw over the hero while he is carried past them.
+TEST_F(PlayerDragTest, WhileHeldHeIsDrawnAboveTheTowers) {
+  Player* p = Build(LevelFixture::Level(kOneEnemy));
+  const SortingGroup* level = p->GetNode()->Parent()->GetComponentInParent<SortingGroup>();
+  ASSERT_TRUE(level);
+  f.input.PointerDown(f.ScreenOf(p->GetNode()));
+  f.Step(2);
+  auto* own = p->GetNode()->GetComponent<SortingGroup>();
+  ASSERT_TRUE(own);
+  EXPECT_TRUE(own->Enabled());
+  EXPECT_GT(own->SortingOrder(), level->SortingOrder());
+  f.input.PointerUp(f.ScreenOf(p->GetNode()));
+  f.Step(2);
+  EXPECT_FALSE(own->Enabled());
 }
 
 }  // namespace

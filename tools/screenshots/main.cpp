@@ -7,6 +7,7 @@
 //   --seconds S      play S seconds before anything else (default 1.5)
 //   --press NAME     press the button of that name, then play 0.5 s
 //   --drag PLACE     drag the hero into a room ("A1"), then play --after seconds (default 1)
+//   --hold PLACE     drag the hero over a room ("A1") and keep the finger down
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -46,7 +47,8 @@ Vec2 ScreenOf(const Node* node) {
   return Camera::Main()->WorldToScreenPoint(world);
 }
 
-bool Drag(Engine& engine, const std::string& place) {
+// Drags the hero to a room; with release false the finger stays down over it (the highlight shows).
+bool Drag(Engine& engine, const std::string& place, bool release) {
   GameController* game = GameController::Instance();
   LevelMap* map = game ? game->Map() : nullptr;
   Player* hero = map ? map->GetNode()->GetComponentInChildren<Player>() : nullptr;
@@ -60,7 +62,7 @@ bool Drag(Engine& engine, const std::string& place) {
     input.PointerMove(from + (to - from) * (static_cast<float>(i) / 8));
     engine.Step(1.0f / 60);
   }
-  input.PointerUp(to);
+  if (release) input.PointerUp(to);
   engine.Step(1.0f / 60);
   return true;
 }
@@ -70,13 +72,14 @@ bool Drag(Engine& engine, const std::string& place) {
 int main(int argc, char** argv) {
   if (argc < 3) {
     std::fprintf(stderr, "usage: %s OUT.png home|game [--level N] [--reached N] [--seconds S] [--press NAME] "
-                         "[--drag PLACE [--after S]]\n", argv[0]);
+                         "[--drag PLACE [--after S]] [--hold PLACE]\n", argv[0]);
     return 2;
   }
   const std::string out = argv[1], screen = argv[2];
   int level = 1, reached = 1;
   float seconds = 1.5f, after = 1;
   std::string press, drag;
+  bool release = true;
   for (int i = 3; i + 1 < argc; i += 2) {
     std::string k = argv[i], v = argv[i + 1];
     if (k == "--level") level = std::atoi(v.c_str());
@@ -85,6 +88,7 @@ int main(int argc, char** argv) {
     else if (k == "--after") after = std::strtof(v.c_str(), nullptr);
     else if (k == "--press") press = v;
     else if (k == "--drag") drag = v;
+    else if (k == "--hold") drag = v, release = false;
     else {
       std::fprintf(stderr, "unknown option %s\n", k.c_str());
       return 2;
@@ -123,8 +127,8 @@ int main(int argc, char** argv) {
         Play(engine, 0.5f);
       }
       if (!drag.empty()) {
-        if (!Drag(engine, drag)) std::fprintf(stderr, "cannot drag the hero to %s\n", drag.c_str()), code = 1;
-        Play(engine, after);
+        if (!Drag(engine, drag, release)) std::fprintf(stderr, "cannot drag the hero to %s\n", drag.c_str()), code = 1;
+        if (release) Play(engine, after);
       }
       engine.RequestScreenshot(out);
       engine.Step(1.0f / 60);
