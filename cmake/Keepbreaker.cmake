@@ -138,14 +138,14 @@ function(kb_add_benchmarks)
 endfunction()
 
 # Fuzz targets: every fuzz/*.cpp is one libFuzzer program fuzz_<name> (KB_FUZZ builds only), all
-# built by the target kb_fuzzers. They need the record, the level code and the engine layer only.
+# built by the target kb_fuzzers. They link the whole game: the record reaches into the services.
 function(kb_add_fuzzers)
   file(GLOB fuzz_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/fuzz/*.cpp)
   add_custom_target(kb_fuzzers)
   foreach(f IN LISTS fuzz_files)
     get_filename_component(name ${f} NAME_WE)
     add_executable(fuzz_${name} ${f})
-    target_link_libraries(fuzz_${name} PRIVATE "$<LINK_GROUP:RESCAN,kb_level,kb_record>" kb_platform)
+    target_link_libraries(fuzz_${name} PRIVATE kb_game)
     target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
     kb_target_warnings(fuzz_${name})
     add_dependencies(kb_fuzzers fuzz_${name})
