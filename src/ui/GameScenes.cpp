@@ -105,7 +105,8 @@ void BuildHomeScene(Engine& engine) {
   UiStyle::Anchor(rate->GetNode()->GetComponent<RectTransform>(), {0, 1}, {140, -90});
 
   Button* levels = UiStyle::CreateButton(root, "SelectLevelButton", "Levels", {300, 130}, Palette::Blue, {});
-  UiStyle::Anchor(levels->GetNode()->GetComponent<RectTransform>(), {1, 0}, {-220, 140});
+  // Top right, under the coins: the bottom edge belongs to the banner.
+  UiStyle::Anchor(levels->GetNode()->GetComponent<RectTransform>(), {1, 1}, {-190, -230});
 
   Image* overlay = UiStyle::CreateFullScreen(root, "Overlay", Palette::Night);
   Node* levelList = LevelListPanel::Create(root);
