@@ -12,6 +12,7 @@
 #include "FuzzSupport.h"
 #include "level/LevelFormat.h"
 #include "level/LevelRoot.h"
+#include "level/LevelStage.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/PhysicsSystem.h"
@@ -111,14 +112,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!r.Ok()) return 0;
   if (!Preferences::IsOpen()) Preferences::OpenInMemory();
   Engine engine;
-  engine.System<InputSystem>();
-  engine.System<TweenSystem>();
-  engine.System<SkeletonSystem>();
-  engine.System<PhysicsSystem>();
-  engine.System<LayoutSystem>();
-  Node* cam = engine.CreateNode("Main Camera");
-  cam->SetTag("MainCamera");
-  cam->AddComponent<Camera>()->SetOrthographicSize(9.6f);
+  LevelStage::StartSystems(engine);
+  LevelStage::CreateMainCamera(engine);
   auto* root = engine.CreateNode("LevelRoot")->AddComponent<LevelRoot>();
   root->Initialized(0, std::make_shared<const LevelData>(std::move(*r.level)));
   root->Install();

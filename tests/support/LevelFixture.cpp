@@ -7,6 +7,7 @@
 #include "level/LevelFormat.h"
 #include "level/LevelMap.h"
 #include "level/LevelRoot.h"
+#include "level/LevelStage.h"
 #include "level/RoomTower.h"
 #include "level/Unit.h"
 #include "level/VisitTower.h"
@@ -29,15 +30,8 @@ void TestLevelHost::SetEnableTouch(bool on) {
 
 LevelFixture::LevelFixture(bool withHost) {
   Preferences::OpenInMemory();
-  engine.System<InputSystem>();
-  engine.System<TweenSystem>();
-  engine.System<SkeletonSystem>();
-  engine.System<PhysicsSystem>();
-  engine.System<LayoutSystem>();
-  Node* cam = engine.CreateNode("Main Camera");
-  cam->SetTag("MainCamera");
-  camera = cam->AddComponent<Camera>();
-  camera->SetOrthographicSize(9.6f);
+  LevelStage::StartSystems(engine);
+  camera = LevelStage::CreateMainCamera(engine);
   if (withHost) host = engine.CreateNode("GameController")->AddComponent<TestLevelHost>();
   root = engine.CreateNode("LevelRoot")->AddComponent<LevelRoot>();
   root->factory = &factory;

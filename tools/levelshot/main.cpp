@@ -8,6 +8,7 @@
 #include "level/LevelFormat.h"
 #include "level/LevelMap.h"
 #include "level/LevelRoot.h"
+#include "level/LevelStage.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/PhysicsSystem.h"
@@ -40,22 +41,16 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "no offscreen renderer\n");
       code = 1;
     } else {
-      engine.System<InputSystem>();
-      engine.System<TweenSystem>();
-      engine.System<SkeletonSystem>();
-      engine.System<PhysicsSystem>();
-      engine.System<LayoutSystem>();
-      Node* cam = engine.CreateNode("Main Camera");
-      cam->SetTag("MainCamera");
-      cam->AddComponent<Camera>()->SetOrthographicSize(9.6f);
+      LevelStage::StartSystems(engine);
+      Camera* camera = LevelStage::CreateMainCamera(engine);
       auto* root = engine.CreateNode("LevelRoot")->AddComponent<LevelRoot>();
       root->Initialized(0, std::make_shared<const LevelData>(std::move(*r.level)));
       root->Install();
       int frames = static_cast<int>(seconds * 60 + 0.5f);
       for (int i = 0; i < frames; ++i) engine.Step(1.0f / 60);
       // A closer look: move the camera (and zoom with a smaller orthographic size).
-      if (argc > 5) cam->SetPosition({std::strtof(argv[4], nullptr), std::strtof(argv[5], nullptr)});
-      if (argc > 6) cam->GetComponent<Camera>()->SetOrthographicSize(std::strtof(argv[6], nullptr));
+      if (argc > 5) camera->GetNode()->SetPosition({std::strtof(argv[4], nullptr), std::strtof(argv[5], nullptr)});
+      if (argc > 6) camera->SetOrthographicSize(std::strtof(argv[6], nullptr));
       engine.RequestScreenshot(argv[2]);
       engine.Step(1.0f / 60);
     }
