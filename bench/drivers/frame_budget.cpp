@@ -19,16 +19,19 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "enemies/EnemyKinds.h"
+#include "flow/AutoPlayer.h"
 #include "hero/HeroKinds.h"
 #include "level/LevelFormat.h"
 #include "level/LevelRoot.h"
 #include "level/UnitFactory.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/core/CommandLine.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/device/AppLifecycle.h"
@@ -43,6 +46,7 @@
 #include "platform/storage/StoreCommitSystem.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/LayoutSystem.h"
+#include "record/Constants.h"
 #include "ui/GameScenes.h"
 
 #include <SDL.h>
@@ -132,6 +136,48 @@ double LevelSceneUs(const std::shared_ptr<const LevelData>& level, bool draw, in
   return FrameUs(engine, frames);
 }
 
+struct PlayFrames {
+  double medianUs = -1, p95Us = -1, maxUs = -1;
+  size_t frames = 0;
+  std::string result;  // the bot's line for the level
+};
+
+// The whole game in this process, headless, started at one level with the bot playing it through
+// the real game controller: every frame from the level scene's first to the bot's end is timed.
+PlayFrames LevelInPlay(int levelNumber) {
+  CommandLine cl;
+  cl.headless = cl.fixedStep = cl.autoplay = true;
+  cl.autoplayLevels = 1;
+  cl.level = levelNumber;
+  CommandLine::SetCurrent(cl);
+  std::ostringstream botOut;
+  PlayFrames out;
+  std::vector<double> us;
+  {
+    Engine engine;
+    AddGameSystems(engine, false);
+    AutoPlayer* bot = AutoPlayer::Create(engine, 1, &botOut);
+    RegisterGameScenes(engine);
+    engine.LoadSceneNow(kFirstScene);
+    for (int frame = 0; frame < 60 * 600 && !bot->Done(); ++frame) {
+      const bool inLevel = engine.ActiveSceneName() == Constants::GAME_SCENE;
+      const auto t0 = Steady::now();
+      engine.Step(kStep);
+      if (inLevel) us.push_back(std::chrono::duration<double, std::micro>(Steady::now() - t0).count());
+    }
+  }
+  CommandLine::SetCurrent(CommandLine{});
+  out.frames = us.size();
+  out.result = botOut.str();
+  if (!out.result.empty() && out.result.back() == '\n') out.result.pop_back();
+  if (us.empty()) return out;
+  out.medianUs = Median(us);
+  std::sort(us.begin(), us.end());
+  out.p95Us = us[us.size() * 95 / 100];
+  out.maxUs = us.back();
+  return out;
+}
+
 // Runs a program to its end with stdout captured; returns its wall time in ms (-1 on failure) and,
 // when asked, its peak resident memory in MB.
 double RunMs(const std::string& exe, std::vector<std::string> args, std::string* output = nullptr,
@@ -206,6 +252,9 @@ int main(int argc, char** argv) {
   const double loadingUs = LoadingSceneUs(drawn);
   const double levelDrawnUs = level ? LevelSceneUs(level, true, drawn) : -1;
   const double levelUpdateUs = level ? LevelSceneUs(level, false, frames) : -1;
+  const std::string levelName = level ? fs::path(level->file).stem().string() : "";
+  const int levelNumber = level ? std::atoi(levelName.c_str() + std::strcspn(levelName.c_str(), "0123456789")) : 0;
+  const PlayFrames play = levelNumber > 0 ? LevelInPlay(levelNumber) : PlayFrames{};
   Preferences::Close();
   SDL_Quit();
 
@@ -218,6 +267,9 @@ int main(int argc, char** argv) {
     std::printf("Update-only frame, headless: median of %d frames\n", frames);
     std::printf("  %-46s %9.1f us   %.3f%% of the 16.67 ms budget\n", "game: same level built, idle", levelUpdateUs,
                 100 * levelUpdateUs / kBudgetUs);
+    std::printf("  %-46s %9.1f us   %.3f%% of the 16.67 ms budget (p95 %.1f us, max %.1f us, %zu frames; %s)\n",
+                ("game: " + levelName + " in play, the bot playing").c_str(), play.medianUs,
+                100 * play.medianUs / kBudgetUs, play.p95Us, play.maxUs, play.frames, play.result.c_str());
   }
 
   const fs::path runData = data / "run";

@@ -1,6 +1,7 @@
 #include "platform/core/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/core/Log.h"
 
@@ -11,6 +12,7 @@ constexpr int kMaxTimerRunsPerFrame = 100000;
 }  // namespace
 
 Engine::Engine() {
+  StructureChanged();
   _sceneRoot = MakeRoot("<scene>");
   _persistentRoot = MakeRoot("<persistent>");
   g_current = this;
@@ -33,6 +35,11 @@ std::unique_ptr<Node> Engine::MakeRoot(const std::string& name) {
   auto root = std::make_unique<Node>(*this, name);
   root->_isRoot = true;
   return root;
+}
+
+void Engine::StructureChanged() {
+  static std::atomic<uint64_t> versions{0};
+  _structureVersion = ++versions;
 }
 
 Node* Engine::CreateNode(std::string name, Node* parent) {
@@ -77,6 +84,7 @@ void Engine::RefreshSubtree(Node* node, bool parentActive) {
 
 void Engine::RefreshActive(Node* node) {
   if (!node) return;
+  StructureChanged();
   bool parentActive = true;
   for (Node* p = node->_parent; p; p = p->_parent)
     if (!p->ActiveSelf()) {
@@ -88,6 +96,7 @@ void Engine::RefreshActive(Node* node) {
 
 void Engine::Destroy(Object* object) {
   if (!object || object->_isDestroying) return;
+  StructureChanged();
   if (auto* node = dynamic_cast<Node*>(object)) {
     if (node->_isRoot) return;
     // Mark the subtree so nothing in it updates again this frame.
@@ -106,6 +115,7 @@ void Engine::Destroy(Object* object) {
 }
 
 void Engine::RunDestroyHooks(Node* node) {
+  StructureChanged();
   for (auto& ch : node->_children) RunDestroyHooks(ch.get());
   for (auto& c : node->_components) {
     if (c->_destroyedHookRan) continue;
@@ -143,6 +153,7 @@ void Engine::DestroyComponentNow(Component* c) {
   auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
   if (it != list.end()) list.erase(it);
   _componentsDirty = true;
+  StructureChanged();
 }
 
 void Engine::FlushDestroys() {
@@ -190,6 +201,7 @@ void Engine::ApplySceneChange() {
   for (size_t i = 0; i < _sceneRoot->ChildCount(); ++i) RunDestroyHooks(_sceneRoot->Child(i));
   FlushDestroys();  // destroys asked for by the hooks themselves
   _sceneRoot = MakeRoot("<scene>");
+  StructureChanged();
   FlushDestroys();
   for (auto& slot : _systems) slot.system->OnSceneUnloaded();
   _activeScene = name;
@@ -227,7 +239,9 @@ void Engine::UpdateComponents() {
   const uint64_t frame = _clock.FrameCount();
   const size_t n = _components.size();
   auto ready = [frame](Component* c) {
-    return c && !c->_isDestroying && c->_createdFrame < frame && c->IsActiveAndEnabled();
+    // _effectiveActive is what OnEnable / OnDisable last reported: active and enabled, without
+    // walking up the parents of every component every frame.
+    return c && !c->_isDestroying && c->_effectiveActive && c->_createdFrame < frame;
   };
   for (size_t i = 0; i < n; ++i) {
     Component* c = _components[i].Get();

@@ -63,21 +63,41 @@ class Engine {
   Signal<const std::string&> SceneLoaded;
 
   // Search of both the current scene and the surviving objects.
+  // Results are kept until the scene's structure changes (nodes or components added, removed,
+  // moved, switched on or off), so asking every frame costs a look-up, not a walk of the scene.
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
-    for (Node* root : {_sceneRoot.get(), _persistentRoot.get()})
-      if (T* t = root->GetComponentInChildren<T>(includeInactive)) return t;
-    return nullptr;
+    SearchCache& cache = Search<T>(includeInactive, true);
+    if (cache.version != _structureVersion) {
+      cache.found.clear();
+      for (Node* root : {_sceneRoot.get(), _persistentRoot.get()})
+        if (T* t = root->GetComponentInChildren<T>(includeInactive)) {
+          cache.found.push_back(t);
+          break;
+        }
+      cache.version = _structureVersion;
+    }
+    return cache.found.empty() ? nullptr : static_cast<T*>(cache.found.front());
   }
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
-    std::vector<T*> out;
-    for (Node* root : {_sceneRoot.get(), _persistentRoot.get()}) {
-      auto part = root->GetComponentsInChildren<T>(includeInactive);
-      out.insert(out.end(), part.begin(), part.end());
+    SearchCache& cache = Search<T>(includeInactive, false);
+    if (cache.version != _structureVersion) {
+      cache.found.clear();
+      for (Node* root : {_sceneRoot.get(), _persistentRoot.get()})
+        for (T* t : root->GetComponentsInChildren<T>(includeInactive)) cache.found.push_back(t);
+      cache.version = _structureVersion;
     }
+    std::vector<T*> out;
+    out.reserve(cache.found.size());
+    for (void* p : cache.found) out.push_back(static_cast<T*>(p));
     return out;
   }
+  // Called by nodes and components whenever the scene's structure changes.
+  void StructureChanged();
+  // Changes whenever the structure does; unique across engines. Lets a component keep what it
+  // found among its parents or children until something moves.
+  uint64_t StructureVersion() const { return _structureVersion; }
   // The first active node of this name, depth first.
   Node* FindNode(std::string_view name) const;
 
@@ -118,6 +138,17 @@ class Engine {
   void ApplySceneChange();
   static void RefreshSubtree(Node* node, bool parentActive);
   std::unique_ptr<Node> MakeRoot(const std::string& name);
+  struct SearchCache {
+    uint64_t version = 0;  // of the structure the result was found in
+    std::vector<void*> found;
+  };
+  // One cache per searched type. Versions are unique across engines, so a cache filled by one
+  // engine never passes for another's.
+  template <class T>
+  static SearchCache& Search(bool includeInactive, bool first) {
+    static SearchCache caches[4];
+    return caches[(includeInactive ? 2 : 0) + (first ? 1 : 0)];
+  }
 
   Clock _clock;
   TaskQueue _tasks;
@@ -126,6 +157,8 @@ class Engine {
   std::map<std::string, SceneBuilder> _sceneBuilders;
   std::string _activeScene;
   std::string _pendingScene;
+
+  uint64_t _structureVersion = 0;
 
   std::vector<Ref<Component>> _components;  // creation order; empty slots are compacted at step 7
   bool _componentsDirty = false;

@@ -51,6 +51,7 @@ void Node::SetSiblingIndex(int index) {
   auto moving = std::move(sib[from]);
   sib.erase(sib.begin() + from);
   sib.insert(sib.begin() + to, std::move(moving));
+  _engine->StructureChanged();
 }
 
 void Node::SetAsLastSibling() {
@@ -70,10 +71,12 @@ std::unique_ptr<Node> Node::Detach() {
   std::unique_ptr<Node> self = std::move(*it);
   sib.erase(it);
   _parent = nullptr;
+  _engine->StructureChanged();
   return self;
 }
 
 void Node::Adopt(std::unique_ptr<Node> child, int index) {
+  _engine->StructureChanged();
   child->_parent = this;
   if (index < 0 || index >= static_cast<int>(_children.size()))
     _children.push_back(std::move(child));
@@ -149,6 +152,7 @@ void Node::AttachComponent(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->_node = this;
   _components.push_back(std::move(c));
+  _engine->StructureChanged();  // before Awake, which may search for it
   _engine->RegisterComponent(raw);
 }
 

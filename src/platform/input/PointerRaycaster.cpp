@@ -33,6 +33,13 @@ struct Walker {
   bool hitTriggers;
   size_t counter = 0;
   std::map<Camera*, Vec2> worldPoints;
+  Camera* mainCamera = nullptr;
+  bool mainCameraFound = false;
+
+  Camera* MainCamera() {
+    if (!mainCameraFound) mainCamera = Camera::Main(), mainCameraFound = true;
+    return mainCamera;
+  }
   std::vector<std::pair<Key, PointerHit>> hits;
 
   Vec2 WorldPoint(Camera* cam) {
@@ -63,7 +70,7 @@ struct Walker {
   }
 
   void Test(Node* node, const WalkState& state, size_t order) {
-    Camera* cam = state.canvas ? state.canvas->EventCamera() : Camera::Main();
+    Camera* cam = state.canvas ? state.canvas->EventCamera() : MainCamera();
     if (!cam || !(cam->CullingMask() & Layers::Mask(node->Layer()))) return;
     Vec2 world = WorldPoint(cam);
     for (auto& [toLocal, rect] : state.clips)

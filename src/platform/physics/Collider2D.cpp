@@ -43,9 +43,12 @@ void Collider2D::SetDensity(float d) {
 }
 
 Rigidbody2D* Collider2D::AttachedRigidbody() const {
-  for (Node* n = GetNode(); n; n = n->Parent())
-    if (auto* rb = n->GetComponent<Rigidbody2D>()) return rb;
-  return nullptr;
+  const uint64_t version = GetEngine().StructureVersion();
+  if (version == _attachedVersion) return _attachedBody;
+  _attachedBody = nullptr;
+  for (Node* n = GetNode(); n && !_attachedBody; n = n->Parent()) _attachedBody = n->GetComponent<Rigidbody2D>();
+  _attachedVersion = version;
+  return _attachedBody;
 }
 
 bool Collider2D::IsInWorld() const {

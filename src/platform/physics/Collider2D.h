@@ -63,6 +63,8 @@ class Collider2D : public Component {
   void MarkDirty() { _settingsDirty = true; }
 
  private:
+  mutable Rigidbody2D* _attachedBody = nullptr;  // found for _attachedVersion of the structure
+  mutable uint64_t _attachedVersion = 0;
   friend class PhysicsSystem;
   PhysicsSystem* _system = nullptr;
   b2Fixture* _fixture = nullptr;

@@ -26,16 +26,26 @@ void LayoutGroup::OnDestroy() {
 
 RectTransform* LayoutGroup::GetRectTransform() const { return GetNode()->GetComponent<RectTransform>(); }
 
-std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
-  std::vector<RectTransform*> out;
+const std::vector<LayoutGroup::Child>& LayoutGroup::Children() const {
+  const uint64_t version = GetEngine().StructureVersion();
+  if (version == _childrenVersion) return _children;
+  _children.clear();
   Node* n = GetNode();
   for (size_t i = 0; i < n->ChildCount(); ++i) {
     Node* c = n->Child(i);
     if (!c->ActiveSelf() || c->IsDestroying()) continue;
-    auto* rt = c->GetComponent<RectTransform>();
-    if (!rt) continue;
-    if (auto* le = c->GetComponent<LayoutElement>(); le && le->Enabled() && le->ignoreLayout) continue;
-    out.push_back(rt);
+    if (auto* rt = c->GetComponent<RectTransform>()) _children.push_back({rt, c->GetComponent<LayoutElement>()});
+  }
+  _childrenVersion = version;
+  return _children;
+}
+
+std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
+  std::vector<RectTransform*> out;
+  for (const Child& c : Children()) {
+    // ignoreLayout is a plain field: read it every time.
+    if (c.element && c.element->Enabled() && c.element->ignoreLayout) continue;
+    out.push_back(c.rect);
   }
   return out;
 }
@@ -94,16 +104,19 @@ void LayoutGroup::HashInputs(uint64_t& h) const {
   HashValue(h, size);
   HashValue(h, _padding);
   HashValue(h, _childAlignment);
-  for (RectTransform* c : LayoutChildren()) {
-    HashValue(h, c);
-    HashValue(h, c->SizeDelta());
-    HashValue(h, c->Pivot());
-    HashValue(h, c->AnchorMin());
-    HashValue(h, c->AnchorMax());
-    HashValue(h, c->GetNode()->LocalScale());
-    if (auto* le = c->GetNode()->GetComponent<LayoutElement>()) {
-      float v[6] = {le->minWidth, le->minHeight, le->preferredWidth, le->preferredHeight, le->flexibleWidth,
-                    le->flexibleHeight};
+  for (const Child& c : Children()) {
+    const LayoutElement* le = c.element && c.element->Enabled() ? c.element : nullptr;
+    if (le && le->ignoreLayout) continue;
+    const RectTransform* child = c.rect;
+    HashValue(h, child);
+    HashValue(h, child->SizeDelta());
+    HashValue(h, child->Pivot());
+    HashValue(h, child->AnchorMin());
+    HashValue(h, child->AnchorMax());
+    HashValue(h, child->GetNode()->LocalScale());
+    if (c.element) {
+      float v[6] = {c.element->minWidth,      c.element->minHeight,     c.element->preferredWidth,
+                    c.element->preferredHeight, c.element->flexibleWidth, c.element->flexibleHeight};
       HashMix(h, v, sizeof v);
     }
   }

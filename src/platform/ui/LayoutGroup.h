@@ -11,6 +11,7 @@
 
 namespace kb {
 
+class LayoutElement;
 class RectTransform;
 
 struct RectOffset {
@@ -63,7 +64,16 @@ class LayoutGroup : public Component {
   TextAnchor _childAlignment = TextAnchor::UpperLeft;
 
  private:
+  struct Child {
+    RectTransform* rect;
+    LayoutElement* element;  // null when it has none
+  };
+  // The active children with a rectangle, found again only when the structure changes.
+  const std::vector<Child>& Children() const;
+
   LayoutSizes _totals[2];
+  mutable std::vector<Child> _children;
+  mutable uint64_t _childrenVersion = 0;
 };
 
 // Mixes values into a 64-bit signature (FNV-1a over their bytes).

@@ -23,8 +23,13 @@ void RectTransform::OnDestroy() {
 }
 
 RectTransform* RectTransform::ParentRectTransform() const {
-  Node* p = GetNode()->Parent();
-  return p ? p->GetComponent<RectTransform>() : nullptr;
+  const uint64_t version = GetEngine().StructureVersion();
+  if (version != _parentRectVersion) {
+    Node* p = GetNode()->Parent();
+    _parentRect = p ? p->GetComponent<RectTransform>() : nullptr;
+    _parentRectVersion = version;
+  }
+  return _parentRect;
 }
 
 kb::Rect RectTransform::ParentRect() const {

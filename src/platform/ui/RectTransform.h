@@ -7,6 +7,8 @@
 // The node's local position stays the single place the drawing and physics read. Moving the
 // node from outside (a tween, physics, SetLocalPosition) is taken as a new anchored position;
 // changing the parent's size moves the children whose anchors depend on it, at once.
+#include <cstdint>
+
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
@@ -75,6 +77,8 @@ class RectTransform : public Component {
   mutable Vec2 _appliedReference{};
   mutable kb::Rect _appliedParentRect{};
   mutable const Node* _appliedParent = nullptr;
+  mutable RectTransform* _parentRect = nullptr;  // found for _parentRectVersion of the structure
+  mutable uint64_t _parentRectVersion = 0;
   int _registryIndex = -1;
 };
 
