@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/core/Engine.h"
 
 namespace kb {
@@ -87,6 +89,57 @@ TEST(Node, FindsComponentsAndNodes) {
   EXPECT_EQ(p->FindDeep("deep"), deep);
   EXPECT_EQ(engine.FindNode("deep"), deep);
   EXPECT_EQ(engine.FindNode("hidden"), nullptr);
+}
+
+// Searches are remembered between changes; every kind of change must be seen by the next search.
+TEST(Node, RememberedSearchesSeeEveryChange) {
+  Engine engine;
+  Node* a = engine.CreateNode("a");
+  Node* b = engine.CreateNode("b");
+  auto ids = [&] {
+    std::vector<int> out;
+    for (Marker* m : engine.FindObjectsOfType<Marker>()) out.push_back(m->id);
+    return out;
+  };
+  auto first = [&] {
+    Marker* m = engine.FindObjectOfType<Marker>();
+    return m ? m->id : 0;
+  };
+  EXPECT_EQ(first(), 0);
+  Marker* ma = a->AddComponent<Marker>();
+  ma->id = 1;
+  EXPECT_EQ(first(), 1);
+  Node* bChild = b->CreateChild("child");
+  bChild->AddComponent<Marker>()->id = 2;
+  EXPECT_EQ(ids(), (std::vector<int>{1, 2}));
+
+  a->SetActive(false);
+  EXPECT_EQ(first(), 2);
+  EXPECT_EQ(engine.FindObjectOfType<Marker>(true)->id, 1);
+  a->SetActive(true);
+  ma->SetEnabled(false);  // a disabled component is still found, as before
+  EXPECT_EQ(ids(), (std::vector<int>{1, 2}));
+
+  b->SetSiblingIndex(0);
+  EXPECT_EQ(first(), 2);
+  bChild->SetParent(a);
+  EXPECT_EQ(ids(), (std::vector<int>{1, 2}));
+  b->SetSiblingIndex(1);
+  engine.Destroy(ma);
+  EXPECT_EQ(first(), 2);
+  engine.Step(1.0f / 60);
+  a->Destroy();
+  EXPECT_EQ(first(), 0);
+  engine.Step(1.0f / 60);
+  EXPECT_TRUE(ids().empty());
+
+  // Another engine never sees what this one found.
+  b->AddComponent<Marker>()->id = 3;
+  EXPECT_EQ(first(), 3);
+  {
+    Engine other;
+    EXPECT_EQ(other.FindObjectOfType<Marker>(), nullptr);
+  }
 }
 
 }  // namespace
