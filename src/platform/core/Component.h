@@ -46,9 +46,11 @@ class Component : public Object {
  protected:
   virtual void Awake() {}
   virtual void OnEnable() {}
+  // The empty hooks note that they were reached, so the engine stops calling a component that
+  // has nothing to do in a phase (most components draw or hold data and never update).
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  virtual void Update() { _idleHooks |= kIdleUpdate; }
+  virtual void LateUpdate() { _idleHooks |= kIdleLateUpdate; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -62,6 +64,8 @@ class Component : public Object {
   bool _effectiveActive = false;  // last state reported through OnEnable / OnDisable
   bool _destroyedHookRan = false;
   uint64_t _createdFrame = 0;
+  static constexpr uint8_t kIdleUpdate = 1, kIdleLateUpdate = 2;
+  uint8_t _idleHooks = 0;
 };
 
 }  // namespace kb

@@ -61,7 +61,9 @@ void Engine::DontDestroyOnLoad(Node* node) {
 
 void Engine::RegisterComponent(Component* c) {
   c->_createdFrame = _clock.FrameCount();
-  _components.emplace_back(c);
+  _unstarted.emplace_back(c);
+  _updating.emplace_back(c);
+  _lateUpdating.emplace_back(c);
   c->_awoken = true;
   c->Awake();
   RefreshActive(c->_node);
@@ -129,7 +131,6 @@ void Engine::RunDestroyHooks(Node* node) {
     if (c->_awoken) c->OnDestroy();
   }
   node->_isDestroying = true;
-  _componentsDirty = true;
 }
 
 void Engine::DestroyNow(Node* node) {
@@ -152,7 +153,6 @@ void Engine::DestroyComponentNow(Component* c) {
   auto& list = node->_components;
   auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
   if (it != list.end()) list.erase(it);
-  _componentsDirty = true;
   StructureChanged();
 }
 
@@ -168,11 +168,6 @@ void Engine::FlushDestroys() {
       else if (auto* comp = dynamic_cast<Component*>(obj))
         DestroyComponentNow(comp);
     }
-  }
-  if (_componentsDirty) {
-    _components.erase(std::remove_if(_components.begin(), _components.end(), [](const Ref<Component>& r) { return !r; }),
-                      _components.end());
-    _componentsDirty = false;
   }
 }
 
@@ -234,30 +229,59 @@ void Engine::RunSystems(FramePhase phase) {
     if (_systems[i].phase == phase) _systems[i].system->Step();
 }
 
-void Engine::UpdateComponents() {
-  _inUpdate = true;
+// Runs one hook over a list of components in creation order. `run` calls the hook; `stays` says,
+// afterwards, whether the component remains on the list. Components gone or dropped leave it; those
+// added meanwhile (which wait for the next frame) stay at its end. A hook may add components, so
+// the list is only ever read by index, and a component destroyed outright inside its hook (a scene
+// loaded at once) is seen through its handle.
+template <class Run, class Stays>
+void Engine::RunHookList(std::vector<Ref<Component>>& list, Run run, Stays stays) {
   const uint64_t frame = _clock.FrameCount();
-  const size_t n = _components.size();
-  auto ready = [frame](Component* c) {
-    // _effectiveActive is what OnEnable / OnDisable last reported: active and enabled, without
-    // walking up the parents of every component every frame.
-    return c && !c->_isDestroying && c->_effectiveActive && c->_createdFrame < frame;
-  };
+  const size_t n = list.size();
+  size_t kept = 0;
   for (size_t i = 0; i < n; ++i) {
-    Component* c = _components[i].Get();
-    if (ready(c) && !c->_started) {
-      c->_started = true;
-      c->Start();
+    bool keep = false;
+    if (Component* c = list[i].Get()) {
+      // _effectiveActive is what OnEnable / OnDisable last reported: active and enabled, without
+      // walking up the parents of every component every frame.
+      keep = true;
+      if (!c->_isDestroying && c->_effectiveActive && c->_createdFrame < frame && run(c)) {
+        Component* after = list[i].Get();
+        keep = after && stays(after);
+      }
+    }
+    if (keep) {
+      if (kept != i) list[kept] = std::move(list[i]);
+      ++kept;
     }
   }
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = _components[i].Get();
-    if (ready(c) && c->_started) c->Update();
-  }
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = _components[i].Get();
-    if (ready(c) && c->_started) c->LateUpdate();
-  }
+  list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.begin() + static_cast<std::ptrdiff_t>(n));
+}
+
+void Engine::UpdateComponents() {
+  _inUpdate = true;
+  RunHookList(
+      _unstarted,
+      [](Component* c) {
+        c->_started = true;
+        c->Start();
+        return true;
+      },
+      [](Component*) { return false; });
+  RunHookList(
+      _updating,
+      [](Component* c) {
+        if (c->_started) c->Update();
+        return c->_started;
+      },
+      [](Component* c) { return !(c->_idleHooks & Component::kIdleUpdate); });
+  RunHookList(
+      _lateUpdating,
+      [](Component* c) {
+        if (c->_started) c->LateUpdate();
+        return c->_started;
+      },
+      [](Component* c) { return !(c->_idleHooks & Component::kIdleLateUpdate); });
   _inUpdate = false;
 }
 

@@ -130,6 +130,8 @@ class Engine {
   void AddSystem(FramePhase phase, std::type_index type, std::unique_ptr<EngineSystem> sys);
   void RunSystems(FramePhase phase);
   void UpdateComponents();
+  template <class Run, class Stays>
+  void RunHookList(std::vector<Ref<Component>>& list, Run run, Stays stays);
   void RunTimers();
   void FlushDestroys();
   void DestroyNow(Node* node);
@@ -160,8 +162,9 @@ class Engine {
 
   uint64_t _structureVersion = 0;
 
-  std::vector<Ref<Component>> _components;  // creation order; empty slots are compacted at step 7
-  bool _componentsDirty = false;
+  // Components waiting for Start, and those whose Update / LateUpdate may do something; each in
+  // creation order. Handles of destroyed components drop out as the lists are run.
+  std::vector<Ref<Component>> _unstarted, _updating, _lateUpdating;
   std::vector<Ref<Object>> _destroyQueue;
 
   struct Timer {

@@ -99,6 +99,31 @@ TEST(Lifecycle, UpdatesFollowCreationOrderAndActiveFlags) {
   EXPECT_EQ(log, (std::vector<std::string>{"a:enable", "a:update"}));
 }
 
+// Only a late hook: the engine stops offering it Update but keeps calling LateUpdate, through
+// switching off and on again.
+class LateOnly : public Component {
+ public:
+  int lates = 0;
+
+ protected:
+  void LateUpdate() override { ++lates; }
+};
+
+TEST(Lifecycle, ComponentsWithOneHookKeepGettingIt) {
+  std::vector<std::string> log;
+  Engine engine;
+  Node* n = engine.CreateNode("n");
+  auto* late = n->AddComponent<LateOnly>();
+  auto* journal = n->AddComponent<Journal>(&log);
+  for (int i = 0; i < 3; ++i) engine.Step(kDt);
+  n->SetActive(false);
+  engine.Step(kDt);
+  n->SetActive(true);
+  engine.Step(kDt);
+  EXPECT_EQ(late->lates, 4);
+  EXPECT_EQ(journal->updates, 4);
+}
+
 TEST(Lifecycle, DestroyIsDeferredAndRefsEmptyAfterwards) {
   std::vector<std::string> log;
   Engine engine;
