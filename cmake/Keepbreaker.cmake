@@ -109,10 +109,17 @@ function(kb_add_tests)
     target_compile_definitions(test_${name} PRIVATE
       KB_TEST_BINARY_DIR="${CMAKE_BINARY_DIR}" KB_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
     kb_target_warnings(test_${name})
+    # tests/soak holds the long runs: label "long" (`ctest -LE long` leaves them out).
+    set(label unit)
+    set(timeout 300)
+    if(rel MATCHES "^soak")
+      set(label long)
+      set(timeout 1800)
+    endif()
     gtest_discover_tests(test_${name}
       WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
       DISCOVERY_TIMEOUT 120
-      PROPERTIES ENVIRONMENT
+      PROPERTIES LABELS ${label} TIMEOUT ${timeout} ENVIRONMENT
         "KEEPBREAKER_ASSETS=${CMAKE_SOURCE_DIR}/assets;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")
   endforeach()
 endfunction()

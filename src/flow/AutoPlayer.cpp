@@ -12,6 +12,7 @@
 #include "level/VisitTower.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/ProcessMemory.h"
 #include "platform/ads/HouseAdScreen.h"
 #include "platform/input/InputInjector.h"
 #include "platform/input/InputSystem.h"
@@ -61,9 +62,10 @@ AutoPlayer* AutoPlayer::Create(Engine& engine, std::optional<int> levels, std::o
 int AutoPlayer::LevelsWanted() const { return levels ? *levels : DataBridge::MaxLevel(); }
 
 std::string AutoPlayer::Line(const Result& r) {
-  char buf[128];
-  std::snprintf(buf, sizeof buf, "level %d: %s, %.2f s, power %d%s", r.level, r.won ? "won" : "lost", r.seconds,
-                static_cast<int>(r.power), r.stuck ? " (stuck)" : "");
+  char buf[160];
+  std::snprintf(buf, sizeof buf, "level %d: %s, %.2f s, power %d, heap %.1f MB, resident %.1f MB%s", r.level,
+                r.won ? "won" : "lost", r.seconds, static_cast<int>(r.power), r.heapMb, r.residentMb,
+                r.stuck ? " (stuck)" : "");
   return buf;
 }
 
@@ -171,6 +173,8 @@ void AutoPlayer::EndLevel(bool won, bool stuck) {
   r.seconds = GetEngine().Time().Time() - _levelStart;
   if (GameController* game = GameController::Instance())
     if (Player* hero = game->GetPlayer()) r.power = hero->damage;
+  r.heapMb = ProcessMemory::HeapInUseBytes() / 1048576.0;
+  r.residentMb = ProcessMemory::ResidentBytes() / 1048576.0;
   _results.push_back(r);
   if (out) *out << Line(r) << std::endl;
   if (stuck) {

@@ -3,7 +3,7 @@
 // From the home screen it presses start; in each level it drags the hero along the solver's plan
 // (or, with no winning plan, the first drop that takes), presses continue on the win popup or
 // retry on the lose popup, closes any other popup, and prints one line per level:
-//   level 3: won, 7.42 s, power 48
+//   level 3: won, 7.42 s, power 48, heap 9.8 MB, resident 25.1 MB
 // After the levels asked for it quits; progress is saved as a player's is.
 #include <cstdint>
 #include <memory>
@@ -32,6 +32,7 @@ class AutoPlayer : public Singleton<AutoPlayer> {
     double seconds = 0;
     int32_t power = 0;
     bool stuck = false;  // nothing happened for too long
+    double heapMb = 0, residentMb = 0;  // the process's memory as the level ended
   };
 
   // A bot on a node that survives scene changes; `levels` absent plays every level once.
