@@ -1,6 +1,7 @@
 // The game against the minimal SDL2 program (driver_sdl_baseline) and the 60 Hz frame budget:
 // the drawn frame offscreen at 1080x1920 with the same software renderer, the update-only frame,
-// and the process start-up. Prints times and ratios.
+// the process start-up, peak memory and the whole bot run of the shipped levels. Prints times and
+// ratios.
 //
 //   driver_frame_budget [--frames N] [--drawn N] [--starts N]
 // N frames of the baseline and of update-only play (600), drawn game frames (120: each costs
@@ -291,6 +292,18 @@ int main(int argc, char** argv) {
   double peakMb = 0;
   RunMs(game, {"--headless", "--frames", "600", "--data-dir", runData.string()}, nullptr, &peakMb);
   std::printf("Peak resident memory\n  %-46s %9.1f MB\n", "keepbreaker --headless --frames 600", peakMb);
+
+  // The whole bot run, each time from a fresh data folder so every run plays levels 1 to 60.
+  std::vector<double> botMs, botMb;
+  for (int run = 0; run < 3; ++run) {
+    double mb = 0;
+    const fs::path botData = data / ("bot" + std::to_string(run));
+    botMs.push_back(RunMs(game, {"--headless", "--autoplay", "60", "--data-dir", botData.string()}, nullptr, &mb));
+    botMb.push_back(mb);
+  }
+  std::printf("Bot run, 60 levels headless, fixed step, no drawing: median of 3 runs\n");
+  std::printf("  %-46s %9.2f s    peak %.1f MB\n", "keepbreaker --headless --autoplay 60", Median(botMs) / 1000,
+              Median(botMb));
   std::error_code ec;
   fs::remove_all(data, ec);
   return baseUs > 0 && gameStart > 0 ? 0 : 1;
