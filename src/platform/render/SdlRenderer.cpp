@@ -76,6 +76,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height)
     Log::Error("Cannot create the offscreen renderer: ", SDL_GetError());
     return nullptr;
   }
+  // A fresh ARGB8888 surface is never RLE-encoded, so its pixels can be written without locking.
+  r->_raster.SetTarget(static_cast<uint32_t*>(r->_surface->pixels), width, height, r->_surface->pitch / 4);
   if (!r->InitCommon()) return nullptr;
   return r;
 }
@@ -106,8 +108,36 @@ void SdlRenderer::BeginFrame(Color clear) {
   ++_frame;
   if (_target) SDL_SetRenderTarget(_renderer, _target);
   SDL_RenderSetClipRect(_renderer, nullptr);
+  if (_surface) {
+    _raster.SetClip(nullptr);
+    _raster.Clear(0xff000000u | uint32_t(ToByte(clear.r)) << 16 | uint32_t(ToByte(clear.g)) << 8 | ToByte(clear.b));
+    return;
+  }
   SDL_SetRenderDrawColor(_renderer, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), 255);
   SDL_RenderClear(_renderer);
+}
+
+void SdlRenderer::BeforeSdlDraws(const Vertex* v, int count) {
+  if (!_surface) return;
+  float y0 = v[0].position.y, y1 = y0;
+  for (int i = 1; i < count; ++i) {
+    y0 = std::min(y0, v[i].position.y);
+    y1 = std::max(y1, v[i].position.y);
+  }
+  if (!std::isfinite(y0) || !std::isfinite(y1)) {
+    _raster.ResolveAll();
+  } else {
+    // A row of margin: SDL snaps and rounds on its own.
+    float limit = float(_height) + 2.0f;
+    _raster.ResolveRows(int(std::floor(std::clamp(y0, -2.0f, limit))) - 1, int(std::ceil(std::clamp(y1, -2.0f, limit))) + 2);
+  }
+  _sdlQueued = true;
+}
+
+void SdlRenderer::BeforeDirectDraws() {
+  if (!_sdlQueued) return;
+  SDL_RenderFlush(_renderer);
+  _sdlQueued = false;
 }
 
 void SdlRenderer::LetterboxRect(int* x, int* y, int* w, int* h) const {
@@ -130,7 +160,9 @@ void SdlRenderer::EndFrame() {
     SDL_RenderCopy(_renderer, _target, nullptr, &dst);
     SDL_RenderPresent(_renderer);
   } else {
+    _raster.ResolveAll();
     SDL_RenderPresent(_renderer);
+    _sdlQueued = false;
   }
   EvictTextCache();
 }
@@ -150,6 +182,20 @@ Vec2 SdlRenderer::WindowToTarget(Vec2 p) const {
 
 void SdlRenderer::DrawTriangles(const Vertex* vertices, int count, TextureId texture) {
   if (count < 3) return;
+  if (_surface && texture == 0) {
+    const Color& c = vertices[0].color;
+    bool uniform = true;
+    for (int i = 1; i < count && uniform; ++i) {
+      const Color& o = vertices[i].color;
+      uniform = o.r == c.r && o.g == c.g && o.b == c.b && o.a == c.a;
+    }
+    if (uniform) {
+      BeforeDirectDraws();
+      _raster.Fill(vertices, count, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
+      return;
+    }
+  }
+  BeforeSdlDraws(vertices, count);
   thread_local std::vector<SDL_Vertex> buf;
   buf.resize(count);
   for (int i = 0; i < count; ++i) {
@@ -165,12 +211,15 @@ void SdlRenderer::DrawTriangles(const Vertex* vertices, int count, TextureId tex
 void SdlRenderer::SetClip(const Rect* pixels) {
   if (!pixels) {
     SDL_RenderSetClipRect(_renderer, nullptr);
+    _raster.SetClip(nullptr);
     return;
   }
   SDL_Rect r{int(std::floor(pixels->x)), int(std::floor(pixels->y)), int(std::ceil(pixels->w)),
              int(std::ceil(pixels->h))};
   if (r.w <= 0 || r.h <= 0) r = {0, 0, 0, 0};
   SDL_RenderSetClipRect(_renderer, &r);
+  TriangleRaster::Box box{r.x, r.y, r.x + r.w, r.y + r.h};
+  _raster.SetClip(&box);
 }
 
 TextureId SdlRenderer::AddTexture(SDL_Texture* tex, int w, int h) {
@@ -271,6 +320,7 @@ void SdlRenderer::EvictTextCache() {
 std::vector<uint32_t> SdlRenderer::ReadPixels() {
   std::vector<uint32_t> pixels(size_t(_width) * _height);
   if (_target) SDL_SetRenderTarget(_renderer, _target);
+  _raster.ResolveAll();
   if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA8888, pixels.data(), _width * 4) != 0) {
     Log::Error("Cannot read the frame: ", SDL_GetError());
     pixels.clear();

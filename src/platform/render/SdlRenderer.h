@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/render/Renderer.h"
+#include "platform/render/TriangleRaster.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -51,6 +52,10 @@ class SdlRenderer : public Renderer {
   void LetterboxRect(int* x, int* y, int* w, int* h) const;
   TextureId AddTexture(SDL_Texture* tex, int w, int h);
   void EvictTextCache();
+  // Before SDL draws over these rows (or reads them): fill what still waits for the clear.
+  void BeforeSdlDraws(const Vertex* vertices, int count);
+  // Before writing the surface directly: run what SDL has queued, so draws keep their order.
+  void BeforeDirectDraws();
 
   SDL_Window* _window = nullptr;
   SDL_Renderer* _renderer = nullptr;
@@ -58,6 +63,9 @@ class SdlRenderer : public Renderer {
   SDL_Texture* _target = nullptr;   // windowed back end: the reference frame
   int _width = kReferenceWidth, _height = kReferenceHeight;
   bool _ttfStarted = false;
+  // Offscreen: untextured one-colour triangles go straight into _surface, the rest through SDL.
+  TriangleRaster _raster;
+  bool _sdlQueued = false;
 
   struct Texture {
     SDL_Texture* tex = nullptr;
