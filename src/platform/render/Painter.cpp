@@ -75,6 +75,13 @@ void Painter::Triangles(const std::vector<Vec2>& points, Color c) {
   _renderer.DrawTriangles(_scratch.data(), int(_scratch.size()));
 }
 
+bool Painter::Outline(const std::vector<Vec2>& points, Color c) {
+  _pixels.clear();
+  for (const Vec2& p : points) _pixels.push_back(_m.Apply(p));
+  c.a *= _alpha;
+  return _renderer.FillPolygon(_pixels.data(), int(_pixels.size()), c);
+}
+
 void Painter::FillRect(const Rect& r, Color c) {
   Vec2 a{r.x, r.y}, b{r.x + r.w, r.y}, d{r.x + r.w, r.y + r.h}, e{r.x, r.y + r.h};
   Triangles({a, b, d, a, d, e}, c);
@@ -100,6 +107,7 @@ std::vector<Vec2> RoundedOutline(const Rect& r, float radius, int segs) {
 void Painter::FillRoundedRect(const Rect& r, float radius, Color c) {
   if (radius <= 0) return FillRect(r, c);
   std::vector<Vec2> pts = RoundedOutline(r, radius, Segments(radius, 0.25f));
+  if (Outline(pts, c)) return;
   Vec2 center = r.Center();
   std::vector<Vec2> tris;
   for (size_t i = 0; i < pts.size(); ++i) tris.insert(tris.end(), {center, pts[i], pts[(i + 1) % pts.size()]});
@@ -117,14 +125,14 @@ void Painter::OutlineRoundedRect(const Rect& r, float radius, float width, Color
 
 void Painter::FillEllipse(Vec2 center, Vec2 radii, Color c) {
   int n = Segments(std::max(radii.x, radii.y));
-  std::vector<Vec2> tris;
-  Vec2 prev = center + Vec2{radii.x, 0};
+  std::vector<Vec2> pts;
   for (int i = 1; i <= n; ++i) {
     float ang = 2 * kPi * i / n;
-    Vec2 p = center + Vec2{std::cos(ang) * radii.x, std::sin(ang) * radii.y};
-    tris.insert(tris.end(), {center, prev, p});
-    prev = p;
+    pts.push_back(center + Vec2{std::cos(ang) * radii.x, std::sin(ang) * radii.y});
   }
+  if (Outline(pts, c)) return;
+  std::vector<Vec2> tris;
+  for (int i = 0; i < n; ++i) tris.insert(tris.end(), {center, pts[size_t((i + n - 1) % n)], pts[size_t(i)]});
   Triangles(tris, c);
 }
 
@@ -140,7 +148,10 @@ void Painter::OutlineCircle(Vec2 center, float radius, float width, Color c) {
   Polyline(pts, width, c, true);
 }
 
-void Painter::FillPolygon(const std::vector<Vec2>& points, Color c) { Triangles(Triangulate(points), c); }
+void Painter::FillPolygon(const std::vector<Vec2>& points, Color c) {
+  if (points.size() < 3 || Outline(points, c)) return;
+  Triangles(Triangulate(points), c);
+}
 
 void Painter::Line(Vec2 a, Vec2 b, float width, Color c) {
   Vec2 d = (b - a).Normalized();

@@ -56,10 +56,13 @@ class Painter {
  private:
   Vertex V(Vec2 local, Color c, Vec2 uv = {}) const;
   int Segments(float radius, float arcFraction = 1.0f) const;
+  // A filled outline through the renderer's own polygon fill; false when it has none.
+  bool Outline(const std::vector<Vec2>& points, Color c);
   Renderer& _renderer;
   Affine _m;
   float _alpha;
   std::vector<Vertex> _scratch;
+  std::vector<Vec2> _pixels;
 };
 
 }  // namespace kb

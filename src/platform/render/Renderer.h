@@ -31,6 +31,9 @@ class Renderer {
   virtual void BeginFrame(Color clear) = 0;
   virtual void EndFrame() = 0;
   virtual void DrawTriangles(const Vertex* vertices, int count, TextureId texture = 0) = 0;
+  // A filled polygon in one colour, points in order (where it crosses itself, the nonzero
+  // winding rule decides). False when this back end leaves it to DrawTriangles.
+  virtual bool FillPolygon(const Vec2* /*points*/, int /*count*/, Color /*c*/) { return false; }
   // Clip to a rectangle in target pixels (x, y top-left, w, h); null removes the clip.
   virtual void SetClip(const Rect* pixels) = 0;
   // A texture from an image file; 0 (and one log line) when it cannot be read.

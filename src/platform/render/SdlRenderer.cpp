@@ -17,6 +17,10 @@ constexpr uint64_t kTextCacheFrames = 120;
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); }
 
+uint32_t Argb(const Color& c) {
+  return uint32_t(ToByte(c.a)) << 24 | uint32_t(ToByte(c.r)) << 16 | uint32_t(ToByte(c.g)) << 8 | ToByte(c.b);
+}
+
 bool FileReadable(const std::string& p) {
   SDL_RWops* rw = SDL_RWFromFile(p.c_str(), "rb");
   if (!rw) return false;
@@ -76,6 +80,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height)
     Log::Error("Cannot create the offscreen renderer: ", SDL_GetError());
     return nullptr;
   }
+  // A fresh ARGB8888 surface is never RLE-encoded, so its pixels can be written without locking.
+  r->_raster.SetTarget(static_cast<uint32_t*>(r->_surface->pixels), width, height, r->_surface->pitch / 4);
   if (!r->InitCommon()) return nullptr;
   return r;
 }
@@ -93,8 +99,10 @@ bool SdlRenderer::InitCommon() {
 
 SdlRenderer::~SdlRenderer() {
   for (auto& [key, font] : _fonts) TTF_CloseFont(font);
-  for (auto& t : _textures)
+  for (auto& t : _textures) {
     if (t.tex) SDL_DestroyTexture(t.tex);
+    if (t.pixels) SDL_FreeSurface(t.pixels);
+  }
   if (_target) SDL_DestroyTexture(_target);
   if (_renderer) SDL_DestroyRenderer(_renderer);
   if (_surface) SDL_FreeSurface(_surface);
@@ -106,8 +114,37 @@ void SdlRenderer::BeginFrame(Color clear) {
   ++_frame;
   if (_target) SDL_SetRenderTarget(_renderer, _target);
   SDL_RenderSetClipRect(_renderer, nullptr);
+  if (_surface) {
+    _raster.SetClip(nullptr);
+    _raster.Clear(Argb(clear));
+    return;
+  }
   SDL_SetRenderDrawColor(_renderer, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), 255);
   SDL_RenderClear(_renderer);
+}
+
+void SdlRenderer::BeforeSdlDraws(const Vertex* v, int count) {
+  if (!_surface) return;
+  float y0 = v[0].position.y, y1 = y0;
+  for (int i = 1; i < count; ++i) {
+    y0 = std::min(y0, v[i].position.y);
+    y1 = std::max(y1, v[i].position.y);
+  }
+  if (!std::isfinite(y0) || !std::isfinite(y1)) {
+    FlushRaster(0, _height);
+  } else {
+    // A row of margin: SDL snaps and rounds on its own.
+    float limit = float(_height) + 2.0f;
+    FlushRaster(int(std::floor(std::clamp(y0, -2.0f, limit))) - 1, int(std::ceil(std::clamp(y1, -2.0f, limit))) + 2);
+  }
+  _sdlQueued = true;
+}
+
+void SdlRenderer::FlushRaster(int y0, int y1) {
+  // What SDL has queued was drawn before anything the raster holds for the same rows.
+  if (_sdlQueued) SDL_RenderFlush(_renderer);
+  _sdlQueued = false;
+  _raster.FlushRows(y0, y1);
 }
 
 void SdlRenderer::LetterboxRect(int* x, int* y, int* w, int* h) const {
@@ -130,6 +167,7 @@ void SdlRenderer::EndFrame() {
     SDL_RenderCopy(_renderer, _target, nullptr, &dst);
     SDL_RenderPresent(_renderer);
   } else {
+    FlushRaster(0, _height);
     SDL_RenderPresent(_renderer);
   }
   EvictTextCache();
@@ -150,6 +188,22 @@ Vec2 SdlRenderer::WindowToTarget(Vec2 p) const {
 
 void SdlRenderer::DrawTriangles(const Vertex* vertices, int count, TextureId texture) {
   if (count < 3) return;
+  if (_surface && texture == 0) {
+    const Color& c = vertices[0].color;
+    bool uniform = true;
+    for (int i = 1; i < count && uniform; ++i) {
+      const Color& o = vertices[i].color;
+      uniform = o.r == c.r && o.g == c.g && o.b == c.b && o.a == c.a;
+    }
+    if (uniform) {
+      _raster.FillTriangles(vertices, count, Argb(c));
+      return;
+    }
+  }
+  if (_surface && texture > 0 && texture < int(_textures.size()) && _textures[texture].pixels &&
+      DrawImageQuad(vertices, count, _textures[texture].pixels))
+    return;
+  BeforeSdlDraws(vertices, count);
   thread_local std::vector<SDL_Vertex> buf;
   buf.resize(count);
   for (int i = 0; i < count; ++i) {
@@ -162,26 +216,70 @@ void SdlRenderer::DrawTriangles(const Vertex* vertices, int count, TextureId tex
   SDL_RenderGeometry(_renderer, tex, buf.data(), count, nullptr, 0);
 }
 
+// An image over an axis-aligned rectangle, as Painter::Image makes it: the raster copies it.
+bool SdlRenderer::DrawImageQuad(const Vertex* v, int count, const SDL_Surface* image) {
+  if (count != 6) return false;
+  const Color& c = v[0].color;
+  for (int i = 1; i < 6; ++i) {
+    const Color& o = v[i].color;
+    if (o.r != c.r || o.g != c.g || o.b != c.b || o.a != c.a) return false;
+  }
+  auto same = [](const Vertex& a, const Vertex& b) {
+    return a.position.x == b.position.x && a.position.y == b.position.y && a.uv.x == b.uv.x && a.uv.y == b.uv.y;
+  };
+  if (!same(v[0], v[3]) || !same(v[2], v[4])) return false;
+  // Corners 0 and 2 are opposite; 1 and 5 share one coordinate with each, u with x and v with y.
+  const Vertex &a = v[0], &b = v[2];
+  for (const Vertex* k : {&v[1], &v[5]}) {
+    bool xFromA = k->position.x == a.position.x && k->uv.x == a.uv.x, xFromB = k->position.x == b.position.x && k->uv.x == b.uv.x;
+    bool yFromA = k->position.y == a.position.y && k->uv.y == a.uv.y, yFromB = k->position.y == b.position.y && k->uv.y == b.uv.y;
+    if (!((xFromA && yFromB) || (xFromB && yFromA))) return false;
+  }
+  FlushRaster(0, 0);  // SDL's queue first; the raster flushes the rows it draws on
+  _raster.DrawImage(static_cast<const uint32_t*>(image->pixels), image->w, image->h, image->pitch / 4, a.position,
+                    b.position, a.uv, b.uv, Argb(c));
+  return true;
+}
+
+bool SdlRenderer::FillPolygon(const Vec2* points, int count, Color c) {
+  if (!_surface) return false;
+  _raster.FillPolygon(points, count, Argb(c));
+  return true;
+}
+
 void SdlRenderer::SetClip(const Rect* pixels) {
   if (!pixels) {
     SDL_RenderSetClipRect(_renderer, nullptr);
+    _raster.SetClip(nullptr);
     return;
   }
   SDL_Rect r{int(std::floor(pixels->x)), int(std::floor(pixels->y)), int(std::ceil(pixels->w)),
              int(std::ceil(pixels->h))};
   if (r.w <= 0 || r.h <= 0) r = {0, 0, 0, 0};
   SDL_RenderSetClipRect(_renderer, &r);
+  ScanlineRaster::Box box{r.x, r.y, r.x + r.w, r.y + r.h};
+  _raster.SetClip(&box);
 }
 
-TextureId SdlRenderer::AddTexture(SDL_Texture* tex, int w, int h) {
+TextureId SdlRenderer::AddTexture(SDL_Texture* tex, int w, int h, SDL_Surface* pixels) {
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  SDL_Surface* copy = nullptr;
+  if (_surface && pixels) {
+    copy = pixels->format->format == SDL_PIXELFORMAT_ARGB8888 ? pixels
+                                                               : SDL_ConvertSurfaceFormat(pixels, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (copy && SDL_MUSTLOCK(copy)) {  // the raster reads pixels directly; SDL then draws it instead
+      if (copy != pixels) SDL_FreeSurface(copy);
+      copy = nullptr;
+    }
+  }
+  if (pixels && copy != pixels) SDL_FreeSurface(pixels);
   if (!_freeIds.empty()) {
     TextureId id = _freeIds.back();
     _freeIds.pop_back();
-    _textures[id] = {tex, w, h};
+    _textures[id] = {tex, w, h, copy};
     return id;
   }
-  _textures.push_back({tex, w, h});
+  _textures.push_back({tex, w, h, copy});
   return TextureId(_textures.size() - 1);
 }
 
@@ -195,12 +293,12 @@ TextureId SdlRenderer::LoadTexture(const std::string& path) {
   }
   SDL_Texture* tex = SDL_CreateTextureFromSurface(_renderer, s);
   int w = s->w, h = s->h;
-  SDL_FreeSurface(s);
   if (!tex) {
+    SDL_FreeSurface(s);
     Log::Error("Cannot upload the image ", path, ": ", SDL_GetError());
     return 0;
   }
-  TextureId id = AddTexture(tex, w, h);
+  TextureId id = AddTexture(tex, w, h, s);
   _fileTextures[path] = id;
   return id;
 }
@@ -247,9 +345,11 @@ TextureId SdlRenderer::TextTexture(const std::string& utf8, const TextStyle& sty
   if (!s) return 0;
   SDL_Texture* tex = SDL_CreateTextureFromSurface(_renderer, s);
   Vec2 size{float(s->w), float(s->h)};
-  SDL_FreeSurface(s);
-  if (!tex) return 0;
-  TextureId id = AddTexture(tex, int(size.x), int(size.y));
+  if (!tex) {
+    SDL_FreeSurface(s);
+    return 0;
+  }
+  TextureId id = AddTexture(tex, int(size.x), int(size.y), s);
   _textCache[key] = {id, size, _frame};
   if (pixelSize) *pixelSize = size;
   return id;
@@ -259,6 +359,7 @@ void SdlRenderer::EvictTextCache() {
   for (auto it = _textCache.begin(); it != _textCache.end();) {
     if (_frame - it->second.lastFrame > kTextCacheFrames) {
       SDL_DestroyTexture(_textures[it->second.id].tex);
+      if (_textures[it->second.id].pixels) SDL_FreeSurface(_textures[it->second.id].pixels);
       _textures[it->second.id] = {};
       _freeIds.push_back(it->second.id);
       it = _textCache.erase(it);
@@ -271,6 +372,7 @@ void SdlRenderer::EvictTextCache() {
 std::vector<uint32_t> SdlRenderer::ReadPixels() {
   std::vector<uint32_t> pixels(size_t(_width) * _height);
   if (_target) SDL_SetRenderTarget(_renderer, _target);
+  if (_surface) FlushRaster(0, _height);
   if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA8888, pixels.data(), _width * 4) != 0) {
     Log::Error("Cannot read the frame: ", SDL_GetError());
     pixels.clear();

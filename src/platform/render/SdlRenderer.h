@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/render/Renderer.h"
+#include "platform/render/ScanlineRaster.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -33,6 +34,7 @@ class SdlRenderer : public Renderer {
   void BeginFrame(Color clear) override;
   void EndFrame() override;
   void DrawTriangles(const Vertex* vertices, int count, TextureId texture) override;
+  bool FillPolygon(const Vec2* points, int count, Color c) override;
   void SetClip(const Rect* pixels) override;
   TextureId LoadTexture(const std::string& path) override;
   Vec2 TextureSize(TextureId id) const override;
@@ -49,8 +51,14 @@ class SdlRenderer : public Renderer {
   bool InitCommon();
   TTF_Font* Font(int pixelSize, bool bold, int outline);
   void LetterboxRect(int* x, int* y, int* w, int* h) const;
-  TextureId AddTexture(SDL_Texture* tex, int w, int h);
+  // Takes the texture and, offscreen, an ARGB8888 copy of its pixels (freeing any other surface).
+  TextureId AddTexture(SDL_Texture* tex, int w, int h, SDL_Surface* pixels);
+  bool DrawImageQuad(const Vertex* vertices, int count, const SDL_Surface* image);
   void EvictTextCache();
+  // Before SDL draws over these rows: what the raster holds for them goes first.
+  void BeforeSdlDraws(const Vertex* vertices, int count);
+  // Writes what the raster holds for rows [y0, y1), after what SDL has queued.
+  void FlushRaster(int y0, int y1);
 
   SDL_Window* _window = nullptr;
   SDL_Renderer* _renderer = nullptr;
@@ -58,10 +66,14 @@ class SdlRenderer : public Renderer {
   SDL_Texture* _target = nullptr;   // windowed back end: the reference frame
   int _width = kReferenceWidth, _height = kReferenceHeight;
   bool _ttfStarted = false;
+  // Offscreen: untextured one-colour triangles go straight into _surface, the rest through SDL.
+  ScanlineRaster _raster;
+  bool _sdlQueued = false;
 
   struct Texture {
     SDL_Texture* tex = nullptr;
     int w = 0, h = 0;
+    SDL_Surface* pixels = nullptr;  // offscreen: the raster draws from it
   };
   std::vector<Texture> _textures{Texture{}};
   std::vector<TextureId> _freeIds;

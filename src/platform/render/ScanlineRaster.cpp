@@ -1,0 +1,300 @@
+#include "platform/render/ScanlineRaster.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstddef>
+
+namespace kb {
+namespace {
+
+// Far beyond any target, small enough that the edge arithmetic stays well inside 64 bits.
+constexpr double kCoordLimit = 1 << 22;
+
+bool Snap(Vec2 p, int64_t* x, int64_t* y) {
+  if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
+  *x = int64_t(std::floor(std::clamp(double(p.x), -kCoordLimit, kCoordLimit)));
+  *y = int64_t(std::floor(std::clamp(double(p.y), -kCoordLimit, kCoordLimit)));
+  return true;
+}
+
+int64_t FloorDiv(int64_t n, int64_t d) {  // d > 0
+  int64_t q = n / d;
+  return q * d > n ? q - 1 : q;
+}
+
+void Blend(uint32_t* p, uint32_t* end, uint32_t argb) {
+  // Weight alpha / 255 as w / 256 with w in 0..256, so two channels share one 32-bit multiply;
+  // the frame ends up as opaque as the source over it.
+  uint32_t a = argb >> 24, w = a + (a >> 7), keep = 256 - w;
+  uint32_t srcRB = (argb & 0x00ff00ffu) * w, srcAG = (0x00ff0000u | ((argb >> 8) & 0xffu)) * w;
+  for (; p != end; ++p) {
+    uint32_t d = *p;
+    uint32_t rb = ((srcRB + (d & 0x00ff00ffu) * keep) >> 8) & 0x00ff00ffu;
+    uint32_t ag = (srcAG + ((d >> 8) & 0x00ff00ffu) * keep) & 0xff00ff00u;
+    *p = rb | ag;
+  }
+}
+
+}  // namespace
+
+void ScanlineRaster::SetTarget(uint32_t* pixels, int width, int height, int pitch) {
+  _pixels = pixels;
+  _width = std::max(0, width);
+  _height = std::max(0, height);
+  _pitch = pitch;
+  _rows.assign(size_t(_height), {});
+  _covered.assign(size_t(_width + 63) / 64, 0);
+  _queuedFirst = _queuedEnd = 0;
+  SetClip(nullptr);
+}
+
+void ScanlineRaster::SetClip(const Box* clip) {
+  if (!clip) {
+    _clip = {0, 0, _width, _height};
+    return;
+  }
+  _clip = {std::max(clip->x0, 0), std::max(clip->y0, 0), std::min(clip->x1, _width), std::min(clip->y1, _height)};
+  if (_clip.x0 >= _clip.x1 || _clip.y0 >= _clip.y1) _clip = {};
+}
+
+void ScanlineRaster::Clear(uint32_t rgb) {
+  for (auto& row : _rows) row.assign(1, Span{0, _width, rgb | 0xff000000u});
+  _queuedFirst = 0;
+  _queuedEnd = _height;
+}
+
+void ScanlineRaster::FillTriangles(const Vertex* v, int count, uint32_t argb) {
+  if (!_pixels || (argb >> 24) == 0 || _clip.x0 >= _clip.x1) return;
+  Point pts[6];
+  auto snap = [&](int first, int n) {
+    for (int k = 0; k < n; ++k)
+      if (!Snap(v[first + k].position, &pts[k].x, &pts[k].y)) return false;
+    return true;
+  };
+  for (int i = 0; i + 3 <= count; i += 3) {
+    if (i + 6 <= count && snap(i, 6) && TryRect(pts, pts + 3, argb)) {
+      i += 3;
+      continue;
+    }
+    if (snap(i, 3)) Polygon(pts, 3, argb);
+  }
+}
+
+void ScanlineRaster::FillPolygon(const Vec2* points, int count, uint32_t argb) {
+  if (!_pixels || (argb >> 24) == 0 || _clip.x0 >= _clip.x1 || count < 3) return;
+  _points.resize(size_t(count));
+  for (int i = 0; i < count; ++i)
+    if (!Snap(points[i], &_points[i].x, &_points[i].y)) return;
+  Polygon(_points.data(), count, argb);
+}
+
+// Two triangles that split an axis-aligned rectangle along a diagonal: the same pixels as the
+// general path, found cheaply, as most shapes are rectangles.
+bool ScanlineRaster::TryRect(const Point* t0, const Point* t1, uint32_t argb) {
+  int64_t x0 = t0[0].x, x1 = t0[0].x, y0 = t0[0].y, y1 = t0[0].y;
+  for (const Point* t : {t0, t1})
+    for (int k = 0; k < 3; ++k) {
+      x0 = std::min(x0, t[k].x), x1 = std::max(x1, t[k].x);
+      y0 = std::min(y0, t[k].y), y1 = std::max(y1, t[k].y);
+    }
+  if (x0 == x1 || y0 == y1) return false;
+  unsigned masks[2] = {0, 0};
+  for (int j = 0; j < 2; ++j) {
+    const Point* t = j ? t1 : t0;
+    for (int k = 0; k < 3; ++k) {
+      if ((t[k].x != x0 && t[k].x != x1) || (t[k].y != y0 && t[k].y != y1)) return false;
+      masks[j] |= 1u << ((t[k].x == x1 ? 1 : 0) | (t[k].y == y1 ? 2 : 0));
+    }
+  }
+  // Each triangle leaves out one corner, and the two left-out corners are opposite.
+  unsigned m0 = 15u & ~masks[0], m1 = 15u & ~masks[1];
+  if (std::popcount(m0) != 1 || std::popcount(m1) != 1) return false;
+  if (std::countr_zero(m0) + std::countr_zero(m1) != 3) return false;
+  int ya = int(std::max<int64_t>(y0, _clip.y0)), yb = int(std::min<int64_t>(y1, _clip.y1));
+  for (int y = ya; y < yb; ++y) AddSpan(y, x0, x1, argb);
+  return true;
+}
+
+void ScanlineRaster::Polygon(const Point* pts, int count, uint32_t argb) {
+  _edges.clear();
+  int64_t minX = pts[0].x, maxX = pts[0].x;
+  for (int i = 0; i < count; ++i) {
+    minX = std::min(minX, pts[i].x);
+    maxX = std::max(maxX, pts[i].x);
+    Point a = pts[i], b = pts[(i + 1) % count];
+    if (a.y == b.y) continue;  // rows are sampled between whole pixels: never on a flat edge
+    int dir = a.y < b.y ? 1 : -1;
+    if (dir < 0) std::swap(a, b);
+    // A row is crossed while its centre y + 0.5 lies in [a.y, b.y).
+    int64_t y = std::max<int64_t>(a.y, _clip.y0), yEnd = std::min<int64_t>(b.y, _clip.y1);
+    if (y >= yEnd) continue;
+    // First pixel whose centre x + 0.5 is at or right of the edge on row y: ceil(n / denom).
+    int64_t dx = b.x - a.x, dy = b.y - a.y, denom = 2 * dy;
+    int64_t n = 2 * a.x * dy - dy + (2 * (y - a.y) + 1) * dx;
+    int64_t q = -FloorDiv(-n, denom);
+    int64_t stepQ = FloorDiv(2 * dx, denom);
+    _edges.push_back({y, yEnd, dir, q, q * denom - n, denom, stepQ, 2 * dx - stepQ * denom});
+  }
+  if (_edges.empty() || maxX <= _clip.x0 || minX >= _clip.x1) return;
+  std::sort(_edges.begin(), _edges.end(), [](const Edge& a, const Edge& b) { return a.y < b.y; });
+  int64_t yEnd = 0;
+  for (const Edge& e : _edges) yEnd = std::max(yEnd, e.yEnd);
+  size_t next = 0;  // edges before it have started
+  _active.clear();
+  for (int64_t y = _edges[0].y; y < yEnd; ++y) {
+    if (_active.empty() && next < _edges.size()) y = std::max(y, _edges[next].y);
+    while (next < _edges.size() && _edges[next].y == y) _active.push_back(uint32_t(next++));
+    std::erase_if(_active, [&](uint32_t i) { return _edges[i].yEnd <= y; });
+    _crossings.clear();
+    for (uint32_t i : _active) {
+      Edge& e = _edges[i];
+      _crossings.push_back({e.q, e.dir});
+      e.q += e.stepQ;
+      e.r -= e.stepR;
+      if (e.r < 0) {
+        e.r += e.denom;
+        ++e.q;
+      }
+    }
+    std::sort(_crossings.begin(), _crossings.end(), [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
+    int winding = 0;
+    int64_t start = 0;
+    for (const Crossing& c : _crossings) {
+      int before = winding;
+      winding += c.dir;
+      if (before == 0 && winding != 0) start = c.x;
+      if (before != 0 && winding == 0) AddSpan(int(y), start, c.x, argb);
+    }
+  }
+}
+
+void ScanlineRaster::AddSpan(int y, int64_t x0, int64_t x1, uint32_t argb) {
+  x0 = std::max<int64_t>(x0, _clip.x0);
+  x1 = std::min<int64_t>(x1, _clip.x1);
+  if (x0 >= x1) return;
+  std::vector<Span>& row = _rows[size_t(y)];
+  // Neighbours of one colour (the halves of a quad, a fan) join into one span.
+  if (!row.empty() && row.back().argb == argb) {
+    Span& last = row.back();
+    if (last.x1 == x0) {
+      last.x1 = int32_t(x1);
+      return;
+    }
+    if (last.x0 == x1) {
+      last.x0 = int32_t(x0);
+      return;
+    }
+  }
+  row.push_back({int32_t(x0), int32_t(x1), argb});
+  if (_queuedFirst >= _queuedEnd) _queuedFirst = y, _queuedEnd = y + 1;
+  _queuedFirst = std::min(_queuedFirst, y);
+  _queuedEnd = std::max(_queuedEnd, y + 1);
+}
+
+void ScanlineRaster::DrawImage(const uint32_t* image, int width, int height, int pitch, Vec2 a, Vec2 b, Vec2 uvA,
+                               Vec2 uvB, uint32_t tint) {
+  if (!_pixels || !image || width <= 0 || height <= 0 || (tint >> 24) == 0) return;
+  for (float f : {a.x, a.y, b.x, b.y, uvA.x, uvA.y, uvB.x, uvB.y})
+    if (!std::isfinite(f)) return;
+  if (a.x > b.x) std::swap(a.x, b.x), std::swap(uvA.x, uvB.x);
+  if (a.y > b.y) std::swap(a.y, b.y), std::swap(uvA.y, uvB.y);
+  // Placed as SDL places a copy: the corner snapped down, the size cut to whole pixels.
+  auto whole = [](double v) { return int64_t(std::floor(std::clamp(v, -kCoordLimit, kCoordLimit))); };
+  int64_t x0 = whole(a.x), x1 = x0 + whole(double(b.x) - double(a.x));
+  int64_t y0 = whole(a.y), y1 = y0 + whole(double(b.y) - double(a.y));
+  if (x0 >= x1 || y0 >= y1) return;
+  int cx0 = int(std::max<int64_t>(x0, _clip.x0)), cx1 = int(std::min<int64_t>(x1, _clip.x1));
+  int cy0 = int(std::max<int64_t>(y0, _clip.y0)), cy1 = int(std::min<int64_t>(y1, _clip.y1));
+  if (cx0 >= cx1 || cy0 >= cy1) return;
+  FlushRows(cy0, cy1);
+  // Each pixel centre maps to a texel.
+  auto texel = [](int64_t i, int64_t lo, int64_t hi, float ta, float tb, int size) {
+    double t = (double(i - lo) + 0.5) / double(hi - lo);
+    double u = (double(ta) + (double(tb) - double(ta)) * t) * size;
+    return int(std::clamp(std::floor(u), 0.0, double(size - 1)));
+  };
+  _columns.resize(size_t(cx1 - cx0));
+  for (int x = cx0; x < cx1; ++x) _columns[size_t(x - cx0)] = texel(x, x0, x1, uvA.x, uvB.x, width);
+  const uint32_t tr = (tint >> 16) & 0xff, tg = (tint >> 8) & 0xff, tb = tint & 0xff, ta = tint >> 24;
+  const bool white = (tint & 0x00ffffffu) == 0x00ffffffu;
+  for (int y = cy0; y < cy1; ++y) {
+    const uint32_t* src = image + std::ptrdiff_t(texel(y, y0, y1, uvA.y, uvB.y, height)) * pitch;
+    uint32_t* line = _pixels + std::ptrdiff_t(y) * _pitch;
+    for (int x = cx0; x < cx1; ++x) {
+      uint32_t s = src[_columns[size_t(x - cx0)]];
+      uint32_t sa = ((s >> 24) * ta * 257 + 32768) >> 16;  // both alphas, out of 255
+      if (sa == 0) continue;
+      if (!white) {
+        uint32_t r = ((s >> 16) & 0xff) * tr * 257 + 32768, g = ((s >> 8) & 0xff) * tg * 257 + 32768,
+                 b = (s & 0xff) * tb * 257 + 32768;
+        s = (r >> 16) << 16 | (g >> 16) << 8 | (b >> 16);
+      }
+      s = (s & 0x00ffffffu) | sa << 24;
+      if (sa == 255)
+        line[x] = s;
+      else
+        Blend(line + x, line + x + 1, s);
+    }
+  }
+}
+
+void ScanlineRaster::FlushRows(int y0, int y1) {
+  y0 = std::max(y0, _queuedFirst);
+  y1 = std::min(y1, _queuedEnd);
+  for (int y = y0; y < y1; ++y) FlushRow(y);
+  if (y0 <= _queuedFirst && y1 >= _queuedEnd) _queuedFirst = _queuedEnd = 0;
+}
+
+void ScanlineRaster::FlushRow(int y) {
+  std::vector<Span>& row = _rows[size_t(y)];
+  if (row.empty()) return;
+  // From the top down, keep the parts of each span that no opaque span above it covers.
+  std::fill(_covered.begin(), _covered.end(), 0);
+  _pieces.clear();
+  int uncovered = _width;
+  for (size_t i = row.size(); i-- > 0 && uncovered > 0;) {
+    const Span s = row[i];
+    const bool opaque = (s.argb >> 24) == 255;
+    const size_t firstPiece = _pieces.size();
+    for (int x = s.x0; x < s.x1;) {
+      // The next uncovered pixel at or after x...
+      size_t w = size_t(x) >> 6;
+      uint64_t free = ~_covered[w] & (~0ull << (x & 63));
+      while (!free && (++w << 6) < size_t(s.x1)) free = ~_covered[w];
+      if (!free) break;
+      int a = int((w << 6) + size_t(std::countr_zero(free)));
+      if (a >= s.x1) break;
+      // ...and the next covered one after it.
+      w = size_t(a) >> 6;
+      uint64_t taken = _covered[w] & (~0ull << (a & 63));
+      while (!taken && (++w << 6) < size_t(s.x1)) taken = _covered[w];
+      int b = taken ? std::min(s.x1, int((w << 6) + size_t(std::countr_zero(taken)))) : s.x1;
+      _pieces.push_back({a, b, s.argb});
+      x = b;
+    }
+    if (!opaque) continue;
+    for (size_t p = firstPiece; p < _pieces.size(); ++p) {
+      const Span& piece = _pieces[p];
+      uncovered -= piece.x1 - piece.x0;
+      for (int x = piece.x0; x < piece.x1;) {
+        int bit = x & 63, n = std::min(64 - bit, piece.x1 - x);
+        uint64_t mask = (n == 64 ? ~0ull : ((1ull << n) - 1)) << bit;
+        _covered[size_t(x) >> 6] |= mask;
+        x += n;
+      }
+    }
+  }
+  // Then write them bottom up.
+  uint32_t* line = _pixels + std::ptrdiff_t(y) * _pitch;
+  for (size_t p = _pieces.size(); p-- > 0;) {
+    const Span& piece = _pieces[p];
+    if ((piece.argb >> 24) == 255)
+      std::fill(line + piece.x0, line + piece.x1, piece.argb);
+    else
+      Blend(line + piece.x0, line + piece.x1, piece.argb);
+  }
+  row.clear();
+}
+
+}  // namespace kb

@@ -1,0 +1,83 @@
+#pragma once
+// Fills untextured shapes of one colour straight into a 32-bit ARGB pixel buffer. SDL's software
+// renderer allocates and blends a temporary surface per triangle, which made fans (circles,
+// rounded rects, polygons) the bulk of a frame; this one works in horizontal spans.
+//
+// Pixels as SDL's software renderer draws triangles: vertices snap to whole pixels, a pixel is
+// inside when its centre is, and a centre on an edge counts for the shape to its right (and
+// below), so shapes sharing an edge meet without gaps and without blending the edge twice.
+//
+// Spans are queued per row and written when the row is flushed: before anyone else draws on or
+// reads it. Then each row is written back to front, skipping what later opaque spans cover, so
+// overdraw (the clear under a backdrop, a backdrop under walls) costs no memory traffic.
+#include <cstdint>
+#include <vector>
+
+#include "platform/render/Renderer.h"
+
+namespace kb {
+
+class ScanlineRaster {
+ public:
+  struct Box {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // half-open: [x0, x1) x [y0, y1)
+  };
+
+  // pitch in pixels. The buffer must outlive its use; nothing is drawn until a target is set.
+  void SetTarget(uint32_t* pixels, int width, int height, int pitch);
+  // Clip for what comes next; null removes it.
+  void SetClip(const Box* clip);
+  // Starts a frame: every row begins with this opaque colour (0xAARRGGBB, alpha ignored).
+  void Clear(uint32_t rgb);
+  // Triangles (three vertices each; a trailing partial one is ignored); only positions are read.
+  void FillTriangles(const Vertex* vertices, int count, uint32_t argb);
+  // A polygon (points in order); where it crosses itself, the nonzero winding rule decides.
+  void FillPolygon(const Vec2* points, int count, uint32_t argb);
+  // An ARGB image (pitch in pixels) over the pixel rectangle spanned by corners a and b, read
+  // between uv corners uvA and uvB (0..1, either way round), its colour multiplied by tint
+  // (0xAARRGGBB) and blended over. Nearest pixel, as SDL copies; written at once.
+  void DrawImage(const uint32_t* image, int width, int height, int pitch, Vec2 a, Vec2 b, Vec2 uvA, Vec2 uvB,
+                 uint32_t tint);
+  // Writes what is queued for rows [y0, y1).
+  void FlushRows(int y0, int y1);
+  void FlushAll() { FlushRows(0, _height); }
+
+ private:
+  struct Point {
+    int64_t x, y;
+  };
+  struct Span {
+    int32_t x0, x1;
+    uint32_t argb;
+  };
+  // An edge crossing rows [y, yEnd): q is the first pixel right of it on row y, stepped exactly.
+  struct Edge {
+    int64_t y, yEnd;
+    int dir;
+    int64_t q, r, denom, stepQ, stepR;
+  };
+  struct Crossing {
+    int64_t x;
+    int dir;
+  };
+  bool TryRect(const Point* t0, const Point* t1, uint32_t argb);
+  void Polygon(const Point* pts, int count, uint32_t argb);
+  void AddSpan(int y, int64_t x0, int64_t x1, uint32_t argb);
+  void FlushRow(int y);
+
+  uint32_t* _pixels = nullptr;
+  int _width = 0, _height = 0, _pitch = 0;
+  Box _clip;
+  std::vector<std::vector<Span>> _rows;
+  int _queuedFirst = 0, _queuedEnd = 0;  // rows that may hold queued spans
+  // Scratch, kept to save allocations.
+  std::vector<Point> _points;
+  std::vector<Edge> _edges;
+  std::vector<uint32_t> _active;
+  std::vector<Crossing> _crossings;
+  std::vector<uint64_t> _covered;
+  std::vector<Span> _pieces;
+  std::vector<int> _columns;
+};
+
+}  // namespace kb

@@ -1,0 +1,181 @@
+#include "platform/render/ScanlineRaster.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace kb {
+namespace {
+
+constexpr uint32_t kBack = 0xff000000u;  // opaque black
+
+struct Target {
+  explicit Target(int w = 16, int h = 16) : w(w), h(h), px(size_t(w * h), 0x12345678u) {
+    raster.SetTarget(px.data(), w, h, w);
+    raster.Clear(kBack);
+  }
+  uint32_t At(int x, int y) {
+    raster.FlushAll();
+    return px[size_t(y * w + x)];
+  }
+  int Count(uint32_t c) {
+    raster.FlushAll();
+    int n = 0;
+    for (uint32_t p : px) n += p == c;
+    return n;
+  }
+  int w, h;
+  std::vector<uint32_t> px;
+  ScanlineRaster raster;
+};
+
+std::vector<Vertex> Tris(std::initializer_list<Vec2> pts) {
+  std::vector<Vertex> v;
+  for (Vec2 p : pts) v.push_back({p, Color::White(), {}});
+  return v;
+}
+
+// A fan around (8, 8) of n triangles, radius r.
+std::vector<Vertex> Fan(int n, float r) {
+  std::vector<Vertex> v;
+  for (int i = 0; i < n; ++i) {
+    float a0 = 2 * kPi * i / n, a1 = 2 * kPi * (i + 1) / n;
+    for (Vec2 p : {Vec2{8, 8}, Vec2{8 + r * std::cos(a0), 8 + r * std::sin(a0)}, Vec2{8 + r * std::cos(a1), 8 + r * std::sin(a1)}})
+      v.push_back({p, Color::White(), {}});
+  }
+  return v;
+}
+
+TEST(ScanlineRaster, TrianglesCoverThePixelsWhoseCentresAreInside) {
+  struct Case {
+    const char* name;
+    std::vector<Vertex> tris;
+    int pixels;  // of the fill colour
+    std::vector<std::pair<int, int>> inside, outside;
+  };
+  const std::vector<Case> cases = {
+      {"quad as two triangles", Tris({{2, 3}, {6, 3}, {6, 5}, {2, 3}, {6, 5}, {2, 5}}), 8, {{2, 3}, {5, 4}}, {{6, 3}, {2, 5}, {1, 3}}},
+      // Centres on the long edge belong to the shape right of it.
+      {"right triangle", Tris({{0, 0}, {4, 0}, {0, 4}}), 6, {{0, 0}, {2, 0}, {0, 2}}, {{3, 0}, {1, 2}, {0, 3}}},
+      {"fractional vertices snap down", Tris({{2.9f, 3.9f}, {6.5f, 3.2f}, {6.99f, 5.7f}, {2.9f, 3.9f}, {6.99f, 5.7f}, {2.1f, 5.4f}}), 8, {{2, 3}}, {{6, 3}}},
+      {"no area", Tris({{1, 1}, {5, 5}, {9, 9}}), 0, {}, {{3, 3}}},
+      {"a point", Tris({{4, 4}, {4, 4}, {4, 4}}), 0, {}, {{4, 4}}},
+      {"thinner than a pixel centre", Tris({{2, 2}, {12, 2.4f}, {2, 2.8f}}), 0, {}, {{3, 2}}},
+      {"not a number", Tris({{NAN, 1}, {5, 5}, {1, 9}}), 0, {}, {}},
+      {"partial trailing triangle ignored", Tris({{0, 0}, {4, 0}}), 0, {}, {{0, 0}}},
+      {"far outside on every side", Tris({{-1e9f, -1e9f}, {1e9f, -1e9f}, {0, -5}}), 0, {}, {{8, 0}}},
+      {"huge, covering everything", Tris({{-1e9f, -1e9f}, {1e9f, -1e9f}, {0, 1e9f}}), 256, {{0, 0}, {15, 15}}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Target t;
+    t.raster.FillTriangles(c.tris.data(), int(c.tris.size()), 0xffffffffu);
+    EXPECT_EQ(t.Count(0xffffffffu), c.pixels);
+    EXPECT_EQ(t.Count(kBack) + c.pixels, 256) << "the rest is the clear colour";
+    for (auto [x, y] : c.inside) EXPECT_EQ(t.At(x, y), 0xffffffffu) << x << "," << y;
+    for (auto [x, y] : c.outside) EXPECT_EQ(t.At(x, y), kBack) << x << "," << y;
+  }
+}
+
+TEST(ScanlineRaster, TranslucentFanBlendsEveryPixelOnceAndMatchesItsPolygon) {
+  // Half-transparent white over black: seams blended twice would come out lighter, gaps black.
+  const uint32_t half = 0x80ffffffu;
+  std::vector<Vertex> fan = Fan(24, 6.3f);
+  Target a;
+  a.raster.FillTriangles(fan.data(), int(fan.size()), half);
+  std::vector<Vec2> outline;
+  for (size_t i = 1; i < fan.size(); i += 3) outline.push_back(fan[i].position);
+  Target b;
+  b.raster.FillPolygon(outline.data(), int(outline.size()), half);
+  a.raster.FlushAll();
+  b.raster.FlushAll();
+  uint32_t once = a.At(8, 8);
+  EXPECT_NE(once, kBack);
+  int covered = 0;
+  for (uint32_t p : a.px) {
+    EXPECT_TRUE(p == kBack || p == once) << std::hex << p;
+    covered += p == once;
+  }
+  EXPECT_NEAR(covered, kPi * 6.3f * 6.3f, 15);
+  EXPECT_EQ(a.px, b.px) << "the fan and its outline fill the same pixels";
+  EXPECT_EQ(once >> 24, 0xffu) << "the frame stays opaque";
+  EXPECT_NEAR(int((once >> 16) & 0xff), 128, 2);
+}
+
+TEST(ScanlineRaster, ConcaveAndCrossingPolygonsFollowTheNonzeroRule) {
+  Target t;
+  // An L shape: the notch at the top right stays empty.
+  std::vector<Vec2> l = {{1, 1}, {5, 1}, {5, 3}, {3, 3}, {3, 5}, {1, 5}};
+  t.raster.FillPolygon(l.data(), int(l.size()), 0xff00ff00u);
+  EXPECT_EQ(t.Count(0xff00ff00u), 12);
+  EXPECT_EQ(t.At(4, 4), kBack);
+  // A pentagram: nonzero fills its middle too.
+  std::vector<Vec2> star;
+  for (int i = 0; i < 5; ++i) {
+    float a = kPi / 2 + 4 * kPi * i / 5;
+    star.push_back({10.5f + 5 * std::cos(a), 10.5f + 5 * std::sin(a)});
+  }
+  t.raster.FillPolygon(star.data(), int(star.size()), 0xffff0000u);
+  EXPECT_EQ(t.At(10, 10), 0xffff0000u);
+}
+
+TEST(ScanlineRaster, ClipAndTargetBoundTheDrawing) {
+  Target t;
+  ScanlineRaster::Box clip{4, 5, 10, 9};
+  t.raster.SetClip(&clip);
+  std::vector<Vertex> all = Tris({{-50, -50}, {80, -50}, {80, 80}, {-50, -50}, {80, 80}, {-50, 80}});
+  t.raster.FillTriangles(all.data(), int(all.size()), 0xffff0000u);
+  std::vector<Vec2> tri = {{-20, -20}, {40, -20}, {-20, 40}};
+  t.raster.FillPolygon(tri.data(), 3, 0x80ffffffu);
+  EXPECT_EQ(t.Count(kBack), 256 - 24);
+  EXPECT_EQ(t.At(4, 5) >> 16 & 0xff, 0xffu);
+  EXPECT_EQ(t.At(9, 8) >> 16 & 0xff, 0xffu);
+  EXPECT_EQ(t.At(10, 8), kBack);
+  EXPECT_EQ(t.At(4, 9), kBack);
+  ScanlineRaster::Box empty{3, 3, 3, 8};
+  t.raster.SetClip(&empty);
+  t.raster.FillTriangles(all.data(), int(all.size()), 0xff0000ffu);
+  EXPECT_EQ(t.Count(0xff0000ffu), 0);
+}
+
+TEST(ScanlineRaster, LaterOpaqueShapesHideEarlierOnesAndTranslucentOnesBlendInOrder) {
+  Target t(8, 2);
+  std::vector<Vertex> left = Tris({{0, 0}, {4, 0}, {4, 2}, {0, 0}, {4, 2}, {0, 2}});
+  std::vector<Vertex> all = Tris({{0, 0}, {8, 0}, {8, 2}, {0, 0}, {8, 2}, {0, 2}});
+  t.raster.FillTriangles(all.data(), 6, 0xff0000ffu);   // blue backdrop
+  t.raster.FillTriangles(left.data(), 6, 0x80ff0000u);  // red veil on the left
+  t.raster.FillTriangles(left.data(), 6, 0xff00ff00u);  // opaque green over the veil
+  t.raster.FillTriangles(all.data(), 6, 0x40ffffffu);   // light veil over all
+  uint32_t onGreen = t.At(1, 1), onBlue = t.At(6, 1);
+  EXPECT_NEAR(int(onGreen >> 8 & 0xff), 0xff, 1);
+  EXPECT_EQ(onGreen >> 16 & 0xff, onGreen & 0xff) << "no red from the hidden veil";
+  EXPECT_NEAR(int(onBlue & 0xff), 0xff, 1);
+  EXPECT_NEAR(int(onBlue >> 16 & 0xff), 0x40, 2);
+  // Rows never drawn on after the clear hold the clear colour.
+  Target u(4, 4);
+  EXPECT_EQ(u.Count(kBack), 16);
+}
+
+TEST(ScanlineRaster, ImagesAreTintedAndBlendedAtTheirPlace) {
+  Target t(8, 8);
+  // A 2x2 image: opaque white, transparent, half-transparent white, opaque red.
+  std::vector<uint32_t> img = {0xffffffffu, 0x00ffffffu, 0x80ffffffu, 0xffff0000u};
+  t.raster.DrawImage(img.data(), 2, 2, 2, {2, 2}, {6, 6}, {0, 0}, {1, 1}, 0xffffff00u);
+  EXPECT_EQ(t.At(2, 2), 0xffffff00u);  // white tinted yellow
+  EXPECT_EQ(t.At(3, 3), 0xffffff00u);  // each texel covers 2x2 pixels
+  EXPECT_EQ(t.At(4, 2), kBack);        // transparent
+  EXPECT_NEAR(int(t.At(2, 4) >> 8 & 0xff), 0x80, 2);
+  EXPECT_EQ(t.At(2, 4) & 0xff, 0u);
+  EXPECT_EQ(t.At(5, 5), 0xffff0000u);  // red stays red under yellow
+  EXPECT_EQ(t.At(6, 6), kBack);
+  // Flipped uv reads it mirrored; drawn after queued shapes, it lands over them.
+  std::vector<Vertex> all = Tris({{0, 0}, {8, 0}, {8, 8}, {0, 0}, {8, 8}, {0, 8}});
+  t.raster.FillTriangles(all.data(), 6, 0xff0000ffu);
+  t.raster.DrawImage(img.data(), 2, 2, 2, {0, 0}, {2, 2}, {1, 0}, {0, 1}, 0xffffffffu);
+  EXPECT_EQ(t.At(1, 0), 0xffffffffu);
+  EXPECT_EQ(t.At(0, 0), 0xff0000ffu);
+}
+
+}  // namespace
+}  // namespace kb
