@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/audio/AudioLibrary.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
@@ -17,6 +18,7 @@ class SoundControllerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Log::Reset();
+    AudioLibrary::Reset();  // fresh clips, none made yet
     Preferences::OpenInMemory();
     sound = engine.CreateNode("SoundController")->AddComponent<SoundController>();
     music = engine.CreateNode("MusicController")->AddComponent<MusicController>();
@@ -39,6 +41,18 @@ TEST_F(SoundControllerTest, EverySoundTypeHasItsClip) {
   ASSERT_EQ(Requests().size(), 1u);
   EXPECT_EQ(Requests().back().clip, "HeroCut");
   EXPECT_EQ(Requests().back().kind, AudioRequest::Kind::PlayOnce);
+}
+
+TEST_F(SoundControllerTest, ClipsAreMadeOnlyWhenFirstPlayed) {
+  for (const auto& clip : sound->audioClips) EXPECT_FALSE(clip->IsMade()) << clip->Name();
+  ASSERT_TRUE(music->music_home && music->music_game);
+  EXPECT_FALSE(music->music_home->IsMade());
+  sound->PlayOnce(SoundType::Trap);
+  music->PlayHome();
+  for (const auto& clip : sound->audioClips) EXPECT_EQ(clip->IsMade(), clip->Name() == "Trap") << clip->Name();
+  EXPECT_TRUE(music->music_home->IsMade());
+  EXPECT_FALSE(music->music_game->IsMade());
+  EXPECT_TRUE(music->backgroundMusic->IsPlaying());
 }
 
 TEST_F(SoundControllerTest, SoundOffOrAnEmptySlotPlaysNothing) {

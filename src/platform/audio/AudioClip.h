@@ -1,5 +1,12 @@
 #pragma once
-// A sound in memory: mono samples in -1..1 at a sample rate, under a name.
+// A sound in memory: mono samples in -1..1 at a sample rate, under a name. A clip can be given a
+// maker instead of its samples: they are then made the first time they are needed (played, or
+// its length asked), once, from any thread, so naming every sound at start-up costs nothing.
+// Copies share the samples.
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -7,17 +14,28 @@ namespace kb {
 
 class AudioClip {
  public:
-  AudioClip(std::string name, int sampleRate, std::vector<float> samples)
-      : _name(std::move(name)), _sampleRate(sampleRate > 0 ? sampleRate : 1), _samples(std::move(samples)) {}
+  using Maker = std::function<std::vector<float>()>;
+
+  AudioClip(std::string name, int sampleRate, std::vector<float> samples);
+  AudioClip(std::string name, int sampleRate, Maker maker);
+
   const std::string& Name() const { return _name; }
   int SampleRate() const { return _sampleRate; }
-  const std::vector<float>& Samples() const { return _samples; }
-  float Duration() const { return float(_samples.size()) / float(_sampleRate); }
+  const std::vector<float>& Samples() const;
+  float Duration() const { return float(Samples().size()) / float(_sampleRate); }
+  // The samples exist already (false only for a made-on-use clip not used yet).
+  bool IsMade() const { return _body->made.load(std::memory_order_acquire); }
 
  private:
+  struct Body {
+    std::once_flag once;
+    Maker maker;
+    std::vector<float> samples;
+    std::atomic<bool> made{false};
+  };
   std::string _name;
   int _sampleRate;
-  std::vector<float> _samples;
+  std::shared_ptr<Body> _body;
 };
 
 }  // namespace kb

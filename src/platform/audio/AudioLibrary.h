@@ -1,6 +1,7 @@
 #pragma once
-// The game's clips by name. The built-in sounds (BuiltInSounds) are known from the start and made
-// the first time they are asked for; more can be registered, as clips or as makers.
+// The game's clips by name. The built-in sounds (BuiltInSounds) are known from the start; finding
+// one is cheap, as its samples are made the first time it is played. More can be registered, as
+// clips or as makers.
 #include <functional>
 #include <memory>
 #include <string>

@@ -24,6 +24,9 @@ class AudioSynth {
   static std::vector<float> Tone(Wave wave, float frequency, float seconds, const Envelope& env, float volume) {
     return Sweep(wave, frequency, frequency, seconds, env, volume);
   }
+  // The same as Mix(dst, Sweep(...), atSeconds, gain), without the temporary clip.
+  static void AddSweep(std::vector<float>& dst, float atSeconds, Wave wave, float f0, float f1, float seconds,
+                       const Envelope& env, float volume, float gain = 1);
   // White noise through a one-pole low-pass; brightness 1 is unfiltered, near 0 is a rumble.
   static std::vector<float> Noise(float seconds, const Envelope& env, float volume, float brightness, uint32_t seed = 1);
 

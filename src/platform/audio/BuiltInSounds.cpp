@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <tuple>
 
 #include "platform/audio/AudioSynth.h"
 
@@ -122,10 +123,17 @@ Samples LosePopUp() {
 struct Score {
   float bpm;
   int bars;
-  Samples out;
+  Samples out = {};
   float Beat() const { return 60.0f / bpm; }
+  void Reserve() { out.reserve(size_t(AudioSynth::Samples((bars * 4 + 1) * Beat()))); }  // room for a ringing last note
+  // A tune repeats its notes: each different one is made once and mixed in wherever it sounds.
+  std::map<std::tuple<W, int, float, float, float, float, float, float>, Samples> voices = {};
   void Play(W wave, int note, float beat, float beats, const Env& env, float volume) {
-    AudioSynth::Mix(out, AudioSynth::Tone(wave, Hz(note), beats * Beat(), env, volume), beat * Beat());
+    auto key = std::make_tuple(wave, note, beats, env.attack, env.decay, env.sustain, env.release, volume);
+    auto it = voices.find(key);
+    if (it == voices.end())
+      it = voices.emplace(key, AudioSynth::Tone(wave, Hz(note), beats * Beat(), env, volume)).first;
+    AudioSynth::Mix(out, it->second, beat * Beat());
   }
   Samples Done(float peak) {
     out.resize(size_t(AudioSynth::Samples(bars * 4 * Beat())), 0.0f);
@@ -135,7 +143,8 @@ struct Score {
 };
 
 Samples MusicHome() {
-  Score s{96, 8, {}};
+  Score s{96, 8};
+  s.Reserve();
   const int roots[8] = {C3, A2, F2, G2, C3, A2, F2, G2};
   const int thirds[8] = {E4, C4, A3, B4 - 12, E4, C4, A3, B4 - 12};
   const int fifths[8] = {G4, E4, C4, D4, G4, E4, C4, D4};
@@ -156,21 +165,25 @@ Samples MusicHome() {
 }
 
 Samples MusicGame() {
-  Score s{120, 8, {}};
+  Score s{120, 8};
+  s.Reserve();
   const int roots[8] = {A2, F2, C3, G2, A2, F2, C3, E2};
   const int melody[][4] = {{0, 0, 1, A4}, {0, 1, 1, C5}, {0, 2, 1, E5}, {0, 3, 1, D5}, {1, 0, 2, C5},
                            {1, 2, 1, A4}, {1, 3, 1, C5}, {2, 0, 1, G4}, {2, 1, 1, C5}, {2, 2, 1, E5},
                            {2, 3, 1, G5}, {3, 0, 3, D5}, {4, 0, 1, A4}, {4, 1, 1, C5}, {4, 2, 1, E5},
                            {4, 3, 1, A5}, {5, 0, 2, G5}, {5, 2, 1, F5}, {5, 3, 1, E5}, {6, 0, 1, E5},
                            {6, 1, 1, D5}, {6, 2, 1, C5}, {6, 3, 1, D5}, {7, 0, 3, B4}};
+  // Kick on every beat, a soft hat between (one per beat of the bar).
+  const Samples kick = AudioSynth::Sweep(W::Sine, 120, 45, 0.16f, kHit, 0.7f);
+  Samples hats[4];
+  for (int beat = 0; beat < 4; ++beat) hats[beat] = AudioSynth::Noise(0.05f, kHit, 0.15f, 1, 29 + beat);
   for (int bar = 0; bar < 8; ++bar) {
     for (int beat = 0; beat < 4; ++beat) {
       float b = bar * 4.0f + beat;
       s.Play(W::Saw, roots[bar], b, 0.45f, kPluck, 0.35f);
       s.Play(W::Saw, roots[bar] + 12, b + 0.5f, 0.4f, kPluck, 0.2f);
-      // Kick on every beat, a soft hat between.
-      AudioSynth::Mix(s.out, AudioSynth::Sweep(W::Sine, 120, 45, 0.16f, kHit, 0.7f), b * s.Beat());
-      AudioSynth::Mix(s.out, AudioSynth::Noise(0.05f, kHit, 0.15f, 1, 29 + beat), (b + 0.5f) * s.Beat());
+      AudioSynth::Mix(s.out, kick, b * s.Beat());
+      AudioSynth::Mix(s.out, hats[beat], (b + 0.5f) * s.Beat());
     }
   }
   for (const auto& m : melody) s.Play(W::Square, m[3], m[0] * 4.0f + m[1], m[2] * 0.9f, kPluck, 0.22f);
@@ -200,7 +213,8 @@ const std::vector<std::string>& BuiltInSounds::Names() {
 
 AudioClip BuiltInSounds::Make(const std::string& name) {
   auto it = Makers().find(name);
-  return AudioClip(name, AudioSynth::kSampleRate, it == Makers().end() ? Samples{} : it->second());
+  if (it == Makers().end()) return AudioClip(name, AudioSynth::kSampleRate, Samples{});
+  return AudioClip(name, AudioSynth::kSampleRate, AudioClip::Maker(it->second));
 }
 
 }  // namespace kb

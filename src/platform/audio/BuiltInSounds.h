@@ -12,7 +12,7 @@ namespace kb {
 class BuiltInSounds {
  public:
   static const std::vector<std::string>& Names();
-  // The clip of a built-in name (an empty clip for any other name).
+  // The clip of a built-in name, its samples made when first needed (an empty clip for any other name).
   static AudioClip Make(const std::string& name);
 };
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 namespace kb {
 
@@ -53,10 +53,21 @@ Json Json::ReadFile(const std::string& path, std::string* error) {
     if (error) *error = "cannot open " + path;
     return Json();
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
+  // Straight into one string of the file's size: no stream buffer and no second copy.
+  std::string text;
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  in.seekg(0, std::ios::beg);
+  if (size > 0) {
+    text.resize(size_t(size));
+    in.read(text.data(), size);
+    text.resize(size_t(in.gcount()));
+  } else if (size < 0) {  // not seekable: read it as it comes
+    in.clear();
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
   std::string why;
-  Json j = Parse(ss.str(), &why);
+  Json j = Parse(text, &why);
   if (j.IsNull() && !why.empty() && error) *error = path + ": " + why;
   return j;
 }
@@ -118,6 +129,16 @@ std::vector<std::string> Json::Keys() const {
   if (n.is_object())
     for (auto it = n.begin(); it != n.end(); ++it) keys.push_back(it.key());
   return keys;
+}
+
+std::vector<std::pair<std::string, Json>> Json::Entries() const {
+  std::vector<std::pair<std::string, Json>> out;
+  nj& n = N(_node);
+  if (n.is_object()) {
+    out.reserve(n.size());
+    for (auto it = n.begin(); it != n.end(); ++it) out.emplace_back(it.key(), Json(_doc, &it.value()));
+  }
+  return out;
 }
 
 std::vector<Json> Json::Items() const {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kb {
@@ -50,6 +51,8 @@ class Json {
   Json operator[](std::string_view key) const { return Get(key); }
   bool Has(std::string_view key) const;
   std::vector<std::string> Keys() const;       // in document order
+  // Members of an object in document order: one pass, where Keys() then Get() searches per key.
+  std::vector<std::pair<std::string, Json>> Entries() const;
   std::vector<Json> Items() const;             // array elements
 
   // Values, with the default when the type does not fit.

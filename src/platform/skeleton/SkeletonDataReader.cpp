@@ -89,7 +89,7 @@ std::shared_ptr<SkeletonData> SkeletonDataReader::Read(const Json& root, std::st
   ReadSkins(root.Get("skins"));
   Json anims = root.Get("animations");
   if (!anims.IsNull() && !anims.IsObject()) Warn("animations", "expected an object of animations by name");
-  for (const std::string& name : anims.Keys()) ReadAnimation(name, anims.Get(name));
+  for (const auto& [name, anim] : anims.Entries()) ReadAnimation(name, anim);
   return std::move(_data);
 }
 
@@ -157,19 +157,17 @@ void SkeletonDataReader::ReadSlots(const Json& slots) {
 
 void SkeletonDataReader::ReadSkins(const Json& skins) {
   if (!skins.IsNull() && !skins.IsObject()) Warn("skins", "expected an object of skins by name");
-  for (const std::string& skinName : skins.Keys()) {
+  for (const auto& [skinName, slots] : skins.Entries()) {
     auto skin = std::make_shared<Skin>(skinName);
-    Json slots = skins.Get(skinName);
-    for (const std::string& slotName : slots.Keys()) {
+    for (const auto& [slotName, atts] : slots.Entries()) {
       std::string where = "skins." + skinName + "." + slotName;
       int slot = _data->FindSlot(slotName);
       if (slot < 0) {
         Warn(where, "slot does not exist; skipped");
         continue;
       }
-      Json atts = slots.Get(slotName);
-      for (const std::string& attName : atts.Keys())
-        if (auto a = ReadAttachment(attName, atts.Get(attName), where + "." + attName))
+      for (const auto& [attName, att] : atts.Entries())
+        if (auto a = ReadAttachment(attName, att, where + "." + attName))
           skin->SetAttachment(slot, attName, std::move(a));
     }
     if (skinName == "default") _data->_defaultSkin = skin;
@@ -303,14 +301,13 @@ void SkeletonDataReader::ReadBoneTimelines(const Json& bones, AnimationClip& cli
   } kProps[] = {{"rotate", BoneTimeline::Property::Rotate},
                 {"translate", BoneTimeline::Property::Translate},
                 {"scale", BoneTimeline::Property::Scale}};
-  for (const std::string& boneName : bones.Keys()) {
+  for (const auto& [boneName, props] : bones.Entries()) {
     std::string bw = where + "." + boneName;
     int bone = _data->FindBone(boneName);
     if (bone < 0) {
       Warn(bw, "bone does not exist; skipped");
       continue;
     }
-    Json props = bones.Get(boneName);
     for (const auto& prop : kProps) {
       Json keys = props.Get(prop.key);
       if (keys.IsNull()) continue;
@@ -340,14 +337,13 @@ void SkeletonDataReader::ReadBoneTimelines(const Json& bones, AnimationClip& cli
 
 void SkeletonDataReader::ReadSlotTimelines(const Json& slots, AnimationClip& clip, const std::string& where,
                                            float* last) {
-  for (const std::string& slotName : slots.Keys()) {
+  for (const auto& [slotName, props] : slots.Entries()) {
     std::string sw = where + "." + slotName;
     int slot = _data->FindSlot(slotName);
     if (slot < 0) {
       Warn(sw, "slot does not exist; skipped");
       continue;
     }
-    Json props = slots.Get(slotName);
     Json colors = props.Get("color");
     SlotColorTimeline ct;
     ct.slot = slot;
