@@ -21,6 +21,7 @@
 #include "platform/render/EventPump.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SdlRenderer.h"
+#include "platform/skeleton/SkeletonData.h"
 #include "ui/GameScenes.h"
 
 namespace kb {
@@ -95,6 +96,11 @@ int App::Run(const CommandLine& cl) {
   Log::SetFile(Paths::DataDir() + "/keepbreaker.log");
   WallClock::ApplyEnvironment();
   if (Paths::AssetsDir().empty()) return 1;
+  // The hero's skeleton is the largest file the first screen shows: read it beside the start-up.
+  SkeletonData::Prefetch("hero");
+  struct WaitForReads {
+    ~WaitForReads() { SkeletonData::WaitForPrefetches(); }  // on every way out of here
+  } waitForReads;
   if (cl.seed) Random::Seed(*cl.seed);
 
   if (cl.headless) {

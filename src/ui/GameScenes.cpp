@@ -44,7 +44,7 @@ void BuildLoadingScene(Engine& engine) {
   Node* root = canvas->GetNode();
   SceneArt::CreateBackdrop(root);
   SceneArt::CreateLogo(root, 560);
-  HeroFigure::Play(HeroFigure::Create(root, "Hero", 330, {0, -640}), "Run", true);
+  HeroFigure::PlayWhenLoaded(HeroFigure::Create(root, "Hero", 330, {0, -640}), "Run", true);
 
   Image* frame = UiFactory::CreateImage(root, "LoadingBar", {800, 76}, Palette::Outline, Image::ShapeKind::RoundedRect);
   frame->SetCornerRadius(38);

@@ -1,11 +1,14 @@
 #include "platform/skeleton/SkeletonData.h"
 
 #include <cctype>
+#include <chrono>
+#include <future>
 #include <map>
 #include <mutex>
 
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/json/CompactJson.h"
 #include "platform/json/Json.h"
 #include "platform/skeleton/SkeletonDataReader.h"
 
@@ -15,6 +18,8 @@ namespace {
 struct Cache {
   std::mutex mutex;
   std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>> loaded;
+  // Reads started by Prefetch, still running or not yet collected.
+  std::map<std::string, std::shared_future<void>, std::less<>> pending;
 };
 
 Cache& TheCache() {
@@ -33,10 +38,23 @@ bool SafeName(std::string_view name) {
 
 std::shared_ptr<const SkeletonData> SkeletonData::Load(std::string_view name) {
   Cache& cache = TheCache();
+  std::shared_future<void> reading;
   {
     std::lock_guard lock(cache.mutex);
     if (auto it = cache.loaded.find(name); it != cache.loaded.end()) return it->second;
+    if (auto it = cache.pending.find(name); it != cache.pending.end()) reading = it->second;
   }
+  if (reading.valid()) {
+    reading.wait();  // the background read stores its result (or fails, and we read again below)
+    std::lock_guard lock(cache.mutex);
+    cache.pending.erase(std::string(name));
+    if (auto it = cache.loaded.find(name); it != cache.loaded.end()) return it->second;
+  }
+  return LoadNow(name);
+}
+
+std::shared_ptr<const SkeletonData> SkeletonData::LoadNow(std::string_view name) {
+  Cache& cache = TheCache();
   if (!SafeName(name)) {
     Log::WarnOnce("skeleton-name:" + std::string(name), "Skeleton name '" + std::string(name) +
                                                             "' is not a plain name (letters, digits, _ - /)");
@@ -56,21 +74,59 @@ std::shared_ptr<const SkeletonData> SkeletonData::Load(std::string_view name) {
   return it->second;
 }
 
+void SkeletonData::Prefetch(std::string_view name) {
+  Cache& cache = TheCache();
+  std::lock_guard lock(cache.mutex);
+  if (cache.loaded.count(name) || cache.pending.count(name)) return;
+  const std::string key(name);
+  cache.pending[key] = std::async(std::launch::async, [key] { LoadNow(key); }).share();
+}
+
+std::shared_ptr<const SkeletonData> SkeletonData::IfLoaded(std::string_view name) {
+  Cache& cache = TheCache();
+  std::lock_guard lock(cache.mutex);
+  auto it = cache.loaded.find(name);
+  return it == cache.loaded.end() ? nullptr : it->second;
+}
+
+bool SkeletonData::IsReading(std::string_view name) {
+  Cache& cache = TheCache();
+  std::lock_guard lock(cache.mutex);
+  auto it = cache.pending.find(name);
+  return it != cache.pending.end() && it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
+void SkeletonData::WaitForPrefetches() {
+  std::map<std::string, std::shared_future<void>, std::less<>> pending;
+  {
+    std::lock_guard lock(TheCache().mutex);
+    pending.swap(TheCache().pending);
+  }
+  for (auto& [name, reading] : pending) reading.wait();
+}
+
 std::shared_ptr<SkeletonData> SkeletonData::ReadFile(const std::string& path, std::string* error) {
   std::string why;
-  Json json = Json::ReadFile(path, &why);
-  if (json.IsNull()) {
+  auto doc = CompactJson::ReadFile(path, &why);
+  if (!doc || doc->Root().IsNull()) {
     if (error) *error = why.empty() ? path + ": empty file" : why;
     return nullptr;
   }
-  return FromJson(json, path, error);
+  return SkeletonDataReader(path).Read(doc->Root(), error);
 }
 
 std::shared_ptr<SkeletonData> SkeletonData::FromJson(const Json& json, const std::string& source, std::string* error) {
-  return SkeletonDataReader(source).Read(json, error);
+  std::string why;
+  auto doc = CompactJson::Parse(json.Dump(), &why);
+  if (!doc) {
+    if (error) *error = source + ": " + why;
+    return nullptr;
+  }
+  return SkeletonDataReader(source).Read(doc->Root(), error);
 }
 
 void SkeletonData::ClearCache() {
+  WaitForPrefetches();
   std::lock_guard lock(TheCache().mutex);
   TheCache().loaded.clear();
 }

@@ -35,7 +35,17 @@ class SkeletonData {
  public:
   // The skeleton of assets/skeletons/NAME.json, read once and cached; null (and one log line) when
   // the file is missing or unusable.
+  // Waits for a read that Prefetch started.
   static std::shared_ptr<const SkeletonData> Load(std::string_view name);
+  // Starts reading a skeleton on a thread of its own, so a large file is ready by the time it is
+  // wanted; Load then waits for it.
+  static void Prefetch(std::string_view name);
+  // The skeleton if it has been read already; never reads and never waits.
+  static std::shared_ptr<const SkeletonData> IfLoaded(std::string_view name);
+  // True while a read that Prefetch started is still under way.
+  static bool IsReading(std::string_view name);
+  // Waits for every read Prefetch started (before the process ends).
+  static void WaitForPrefetches();
   // Reads a file; null and a reason naming the file and the place in it on failure.
   static std::shared_ptr<SkeletonData> ReadFile(const std::string& path, std::string* error = nullptr);
   // Builds from parsed JSON; `source` names it in messages. Bad parts are skipped with a log line.
@@ -56,6 +66,7 @@ class SkeletonData {
   const AnimationClip* FindAnimation(std::string_view name) const;
 
  private:
+  static std::shared_ptr<const SkeletonData> LoadNow(std::string_view name);
   friend class SkeletonDataReader;
   std::string _name;
   std::vector<BoneData> _bones;

@@ -29,8 +29,8 @@ void SkeletonDataReader::Warn(const std::string& where, const std::string& what)
   Log::Warn(_source, ": ", where, ": ", what);
 }
 
-float SkeletonDataReader::Number(const Json& obj, const char* key, float fallback, const std::string& where) const {
-  Json v = obj.Get(key);
+float SkeletonDataReader::Number(const JsonValue& obj, const char* key, float fallback, const std::string& where) const {
+  JsonValue v = obj.Get(key);
   if (v.IsNull()) return fallback;
   if (!v.IsNumber() || !std::isfinite(v.AsDouble())) {
     Warn(where + "." + key, std::string("expected a number, found ") + Json::TypeName(v.GetType()));
@@ -39,7 +39,7 @@ float SkeletonDataReader::Number(const Json& obj, const char* key, float fallbac
   return v.AsFloat(fallback);
 }
 
-Color SkeletonDataReader::ReadColor(const Json& value, const std::string& where) const {
+Color SkeletonDataReader::ReadColor(const JsonValue& value, const std::string& where) const {
   Color c = Color::White();
   if (value.IsNull()) return c;
   if (value.IsString() && ParseHexColor(value.AsString(), &c)) return c;
@@ -56,9 +56,9 @@ Color SkeletonDataReader::ReadColor(const Json& value, const std::string& where)
   return c;
 }
 
-KeyCurve SkeletonDataReader::ReadCurve(const Json& key, const std::string& where) const {
+KeyCurve SkeletonDataReader::ReadCurve(const JsonValue& key, const std::string& where) const {
   KeyCurve curve;
-  Json v = key.Get("curve");
+  JsonValue v = key.Get("curve");
   if (v.IsNull()) return curve;
   std::string name = v.AsString();
   if (name == "linear" || name == "Linear") return curve;
@@ -72,7 +72,7 @@ KeyCurve SkeletonDataReader::ReadCurve(const Json& key, const std::string& where
   return curve;
 }
 
-std::shared_ptr<SkeletonData> SkeletonDataReader::Read(const Json& root, std::string* error) {
+std::shared_ptr<SkeletonData> SkeletonDataReader::Read(const JsonValue& root, std::string* error) {
   if (!root.IsObject()) {
     if (error) *error = _source + ": a skeleton file holds one JSON object";
     return nullptr;
@@ -87,19 +87,19 @@ std::shared_ptr<SkeletonData> SkeletonDataReader::Read(const Json& root, std::st
   if (!ReadBones(root.Get("bones"), error)) return nullptr;
   ReadSlots(root.Get("slots"));
   ReadSkins(root.Get("skins"));
-  Json anims = root.Get("animations");
+  JsonValue anims = root.Get("animations");
   if (!anims.IsNull() && !anims.IsObject()) Warn("animations", "expected an object of animations by name");
   for (const auto& [name, anim] : anims.Entries()) ReadAnimation(name, anim);
   return std::move(_data);
 }
 
-bool SkeletonDataReader::ReadBones(const Json& bones, std::string* error) {
+bool SkeletonDataReader::ReadBones(const JsonValue& bones, std::string* error) {
   if (!bones.IsArray() || bones.Size() == 0) {
     if (error) *error = _source + ": bones: expected a list of at least one bone";
     return false;
   }
   for (size_t i = 0; i < bones.Size(); ++i) {
-    Json b = bones.At(i);
+    JsonValue b = bones.At(i);
     std::string where = "bones[" + std::to_string(i) + "]";
     BoneData d;
     d.name = b.GetString("name");
@@ -133,10 +133,10 @@ bool SkeletonDataReader::ReadBones(const Json& bones, std::string* error) {
   return true;
 }
 
-void SkeletonDataReader::ReadSlots(const Json& slots) {
+void SkeletonDataReader::ReadSlots(const JsonValue& slots) {
   if (!slots.IsNull() && !slots.IsArray()) Warn("slots", "expected a list of slots");
   for (size_t i = 0; i < slots.Size(); ++i) {
-    Json s = slots.At(i);
+    JsonValue s = slots.At(i);
     std::string where = "slots[" + std::to_string(i) + "]";
     SlotData d;
     d.name = s.GetString("name");
@@ -155,7 +155,7 @@ void SkeletonDataReader::ReadSlots(const Json& slots) {
   }
 }
 
-void SkeletonDataReader::ReadSkins(const Json& skins) {
+void SkeletonDataReader::ReadSkins(const JsonValue& skins) {
   if (!skins.IsNull() && !skins.IsObject()) Warn("skins", "expected an object of skins by name");
   for (const auto& [skinName, slots] : skins.Entries()) {
     auto skin = std::make_shared<Skin>(skinName);
@@ -175,12 +175,12 @@ void SkeletonDataReader::ReadSkins(const Json& skins) {
   }
 }
 
-std::shared_ptr<Attachment> SkeletonDataReader::ReadAttachment(const std::string& name, const Json& value,
+std::shared_ptr<Attachment> SkeletonDataReader::ReadAttachment(const std::string& name, const JsonValue& value,
                                                                const std::string& where) const {
   auto a = std::make_shared<Attachment>();
   a->name = name;
   if (value.Has("shapes")) {
-    Json shapes = value.Get("shapes");
+    JsonValue shapes = value.Get("shapes");
     for (size_t i = 0; i < shapes.Size(); ++i) {
       SkeletonShape s;
       if (ReadShape(shapes.At(i), where + ".shapes[" + std::to_string(i) + "]", &s)) a->shapes.push_back(std::move(s));
@@ -196,12 +196,12 @@ std::shared_ptr<Attachment> SkeletonDataReader::ReadAttachment(const std::string
   return a;
 }
 
-bool SkeletonDataReader::ReadShape(const Json& v, const std::string& where, SkeletonShape* out) const {
+bool SkeletonDataReader::ReadShape(const JsonValue& v, const std::string& where, SkeletonShape* out) const {
   std::string type = v.GetString("type");
   out->color = ReadColor(v.Get("color"), where + ".color");
   Vec2 c{Number(v, "x", 0, where) * _scale, Number(v, "y", 0, where) * _scale};
   auto points = [&](size_t minimum) {
-    Json p = v.Get("points");
+    JsonValue p = v.Get("points");
     if (!p.IsArray() || p.Size() % 2 != 0 || p.Size() / 2 < minimum) {
       Warn(where + ".points", "expected [x0, y0, x1, y1, ...] with at least " + std::to_string(minimum) + " points");
       return false;
@@ -256,7 +256,7 @@ bool SkeletonDataReader::ReadShape(const Json& v, const std::string& where, Skel
   return false;
 }
 
-void SkeletonDataReader::ReadAnimation(const std::string& name, const Json& value) {
+void SkeletonDataReader::ReadAnimation(const std::string& name, const JsonValue& value) {
   std::string where = "animations." + name;
   if (!value.IsObject()) {
     Warn(where, "expected an object; skipped");
@@ -267,9 +267,9 @@ void SkeletonDataReader::ReadAnimation(const std::string& name, const Json& valu
   float last = 0;
   ReadBoneTimelines(value.Get("bones"), clip, where + ".bones", &last);
   ReadSlotTimelines(value.Get("slots"), clip, where + ".slots", &last);
-  Json events = value.Get("events");
+  JsonValue events = value.Get("events");
   for (size_t i = 0; i < events.Size(); ++i) {
-    Json e = events.At(i);
+    JsonValue e = events.At(i);
     std::string ew = where + ".events[" + std::to_string(i) + "]";
     SkeletonEvent ev;
     ev.name = e.GetString("name");
@@ -293,7 +293,7 @@ void SkeletonDataReader::ReadAnimation(const std::string& name, const Json& valu
   _data->_animations.push_back(std::move(clip));
 }
 
-void SkeletonDataReader::ReadBoneTimelines(const Json& bones, AnimationClip& clip, const std::string& where,
+void SkeletonDataReader::ReadBoneTimelines(const JsonValue& bones, AnimationClip& clip, const std::string& where,
                                            float* last) {
   static const struct {
     const char* key;
@@ -309,13 +309,13 @@ void SkeletonDataReader::ReadBoneTimelines(const Json& bones, AnimationClip& cli
       continue;
     }
     for (const auto& prop : kProps) {
-      Json keys = props.Get(prop.key);
+      JsonValue keys = props.Get(prop.key);
       if (keys.IsNull()) continue;
       BoneTimeline tl;
       tl.property = prop.property;
       tl.bone = bone;
       for (size_t i = 0; i < keys.Size(); ++i) {
-        Json k = keys.At(i);
+        JsonValue k = keys.At(i);
         std::string kw = bw + "." + prop.key + "[" + std::to_string(i) + "]";
         BoneKey key;
         key.time = std::max(0.0f, Number(k, "time", 0, kw));
@@ -335,7 +335,7 @@ void SkeletonDataReader::ReadBoneTimelines(const Json& bones, AnimationClip& cli
   }
 }
 
-void SkeletonDataReader::ReadSlotTimelines(const Json& slots, AnimationClip& clip, const std::string& where,
+void SkeletonDataReader::ReadSlotTimelines(const JsonValue& slots, AnimationClip& clip, const std::string& where,
                                            float* last) {
   for (const auto& [slotName, props] : slots.Entries()) {
     std::string sw = where + "." + slotName;
@@ -344,11 +344,11 @@ void SkeletonDataReader::ReadSlotTimelines(const Json& slots, AnimationClip& cli
       Warn(sw, "slot does not exist; skipped");
       continue;
     }
-    Json colors = props.Get("color");
+    JsonValue colors = props.Get("color");
     SlotColorTimeline ct;
     ct.slot = slot;
     for (size_t i = 0; i < colors.Size(); ++i) {
-      Json k = colors.At(i);
+      JsonValue k = colors.At(i);
       std::string kw = sw + ".color[" + std::to_string(i) + "]";
       ColorKey key;
       key.time = std::max(0.0f, Number(k, "time", 0, kw));
@@ -359,11 +359,11 @@ void SkeletonDataReader::ReadSlotTimelines(const Json& slots, AnimationClip& cli
     }
     SortKeys(ct.keys);
     if (!ct.keys.empty()) clip.colors.push_back(std::move(ct));
-    Json atts = props.Get("attachment");
+    JsonValue atts = props.Get("attachment");
     SlotAttachmentTimeline at;
     at.slot = slot;
     for (size_t i = 0; i < atts.Size(); ++i) {
-      Json k = atts.At(i);
+      JsonValue k = atts.At(i);
       AttachmentKey key;
       key.time = std::max(0.0f, Number(k, "time", 0, sw + ".attachment[" + std::to_string(i) + "]"));
       key.name = k.GetString("name");  // null or absent: hide

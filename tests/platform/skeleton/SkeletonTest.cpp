@@ -81,6 +81,22 @@ TEST_F(SkeletonTest, UnknownNamesLogOnceAndChangeNothing) {
   EXPECT_EQ(warnings, 4);
 }
 
+// A read started ahead is the one Load hands out; one that fails leaves Load to say so.
+TEST(SkeletonDataTest, ReadsStartedAheadAreWaitedForAndShared) {
+  SkeletonData::ClearCache();
+  SkeletonData::Prefetch("hero");
+  SkeletonData::Prefetch("hero");  // a second ask adds nothing
+  SkeletonData::Prefetch("no_such_skeleton");
+  auto hero = SkeletonData::Load("hero");
+  ASSERT_NE(hero, nullptr);
+  EXPECT_FALSE(SkeletonData::IsReading("hero"));
+  EXPECT_EQ(SkeletonData::IfLoaded("hero"), hero);
+  EXPECT_EQ(SkeletonData::Load("no_such_skeleton"), nullptr);
+  SkeletonData::WaitForPrefetches();
+  EXPECT_EQ(SkeletonData::Load("hero"), hero);
+  EXPECT_EQ(SkeletonData::IfLoaded("EnemyMelee"), nullptr);  // never read, never waited for
+}
+
 TEST(SkeletonDataTest, BadFilesAreRefusedOrPartlySkippedWithTheirPlaceNamed) {
   struct Case {
     const char* json;
