@@ -218,8 +218,12 @@ bool LevelArt::IsArt(std::string_view path) { return path.substr(0, kPrefix.size
 
 void LevelArt::Paint(std::string_view path, Painter& p, const Rect& r, Color tint) {
   if (tint.a <= 0) return;
-  Pen pen{p, tint};
   std::string_view name = path.substr(kPrefix.size());
+  // Art off the screen costs nothing. Some reaches past its rectangle: the roof's eaves a little,
+  // the sky's hills and clouds far.
+  const float reach = name == "sky" ? 1600.0f : 40.0f;
+  if (!p.MayShow({r.x - reach, r.y - reach, r.w + 2 * reach, r.h + 2 * reach})) return;
+  Pen pen{p, tint};
   if (name == "sky") SkyArt(pen, r);
   else if (name == "ground") GroundArt(pen, r);
   else if (name == "wall") Wall(pen, r, Color::Hex(0x9aa0ad), Color::Hex(0x5d6270));

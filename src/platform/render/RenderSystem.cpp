@@ -106,13 +106,14 @@ void RenderSystem::Step() {
     Affine toPixels = cam->WorldToPixels();
     for (Entry& e : entries) {
       if (!(cam->CullingMask() & Layers::Mask(e.layer))) continue;
+      Painter painter(*_renderer, toPixels * e.drawable->GetNode()->LocalToWorld(), e.alpha);
       if (!e.clips.empty()) {
         Rect clip{0, 0, Screen::Width(), Screen::Height()};
         for (auto& [world, r] : e.clips) clip = Intersect(clip, PixelBounds(toPixels * world, r));
         if (clip.w <= 0 || clip.h <= 0) continue;
         _renderer->SetClip(&clip);
+        painter.SetView(clip);
       }
-      Painter painter(*_renderer, toPixels * e.drawable->GetNode()->LocalToWorld(), e.alpha);
       e.drawable->Draw(painter);
       if (!e.clips.empty()) _renderer->SetClip(nullptr);
       ++drawn;
