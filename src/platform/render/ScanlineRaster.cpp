@@ -119,12 +119,18 @@ bool ScanlineRaster::TryRect(const Point* t0, const Point* t1, uint32_t argb) {
 void ScanlineRaster::Polygon(const Point* pts, int count, uint32_t argb) {
   _edges.clear();
   int64_t minX = pts[0].x, maxX = pts[0].x;
+  // Direction changes along the outline: two means every row meets one edge going down and one
+  // going up (triangles, rounded rectangles, ellipses), so each row is one span between them.
+  int firstDir = 0, lastDir = 0, turns = 0;
   for (int i = 0; i < count; ++i) {
     minX = std::min(minX, pts[i].x);
     maxX = std::max(maxX, pts[i].x);
     Point a = pts[i], b = pts[(i + 1) % count];
     if (a.y == b.y) continue;  // rows are sampled between whole pixels: never on a flat edge
     int dir = a.y < b.y ? 1 : -1;
+    if (!firstDir) firstDir = dir;
+    turns += lastDir && dir != lastDir;
+    lastDir = dir;
     if (dir < 0) std::swap(a, b);
     // A row is crossed while its centre y + 0.5 lies in [a.y, b.y).
     int64_t y = std::max<int64_t>(a.y, _clip.y0), yEnd = std::min<int64_t>(b.y, _clip.y1);
@@ -136,8 +142,35 @@ void ScanlineRaster::Polygon(const Point* pts, int count, uint32_t argb) {
     int64_t stepQ = FloorDiv(2 * dx, denom);
     _edges.push_back({y, yEnd, dir, q, q * denom - n, denom, stepQ, 2 * dx - stepQ * denom});
   }
+  turns += lastDir != firstDir;
   if (_edges.empty() || maxX <= _clip.x0 || minX >= _clip.x1) return;
-  std::sort(_edges.begin(), _edges.end(), [](const Edge& a, const Edge& b) { return a.y < b.y; });
+  auto step = [](Edge& e) {
+    e.q += e.stepQ;
+    e.r -= e.stepR;
+    if (e.r < 0) {
+      e.r += e.denom;
+      ++e.q;
+    }
+  };
+  auto byY = [](const Edge& a, const Edge& b) { return a.y < b.y; };
+  if (turns == 2) {
+    // Both chains cover the same rows, each edge after the one before it.
+    auto mid = std::partition(_edges.begin(), _edges.end(), [](const Edge& e) { return e.dir > 0; });
+    std::sort(_edges.begin(), mid, byY);
+    std::sort(mid, _edges.end(), byY);
+    Edge *l = _edges.data(), *lEnd = l + (mid - _edges.begin()), *r = lEnd, *rEnd = _edges.data() + _edges.size();
+    if (l == lEnd || r == rEnd) return;
+    for (int64_t y = std::max(l->y, r->y); l != lEnd && r != rEnd; ++y) {
+      while (l != lEnd && l->yEnd <= y) ++l;
+      while (r != rEnd && r->yEnd <= y) ++r;
+      if (l == lEnd || r == rEnd) break;
+      AddSpan(int(y), std::min(l->q, r->q), std::max(l->q, r->q), argb);
+      step(*l);
+      step(*r);
+    }
+    return;
+  }
+  std::sort(_edges.begin(), _edges.end(), byY);
   int64_t yEnd = 0;
   for (const Edge& e : _edges) yEnd = std::max(yEnd, e.yEnd);
   size_t next = 0;  // edges before it have started
@@ -150,12 +183,7 @@ void ScanlineRaster::Polygon(const Point* pts, int count, uint32_t argb) {
     for (uint32_t i : _active) {
       Edge& e = _edges[i];
       _crossings.push_back({e.q, e.dir});
-      e.q += e.stepQ;
-      e.r -= e.stepR;
-      if (e.r < 0) {
-        e.r += e.denom;
-        ++e.q;
-      }
+      step(e);
     }
     std::sort(_crossings.begin(), _crossings.end(), [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
     int winding = 0;
@@ -249,51 +277,68 @@ void ScanlineRaster::FlushRows(int y0, int y1) {
 void ScanlineRaster::FlushRow(int y) {
   std::vector<Span>& row = _rows[size_t(y)];
   if (row.empty()) return;
-  // From the top down, keep the parts of each span that no opaque span above it covers.
+  uint32_t* line = _pixels + std::ptrdiff_t(y) * _pitch;
+  auto write = [line](int x0, int x1, uint32_t argb) {
+    if ((argb >> 24) == 255)
+      std::fill(line + x0, line + x1, argb);
+    else
+      Blend(line + x0, line + x1, argb);
+  };
+  if (row.size() == 1) {
+    write(row[0].x0, row[0].x1, row[0].argb);
+    row.clear();
+    return;
+  }
+  // From the top down, each opaque span is written where nothing above it has been: every pixel
+  // once. Translucent parts go on over the finished opaque ones afterwards, bottom up.
+  uint64_t* covered = _covered.data();
   std::fill(_covered.begin(), _covered.end(), 0);
   _pieces.clear();
   int uncovered = _width;
   for (size_t i = row.size(); i-- > 0 && uncovered > 0;) {
     const Span s = row[i];
     const bool opaque = (s.argb >> 24) == 255;
-    const size_t firstPiece = _pieces.size();
-    for (int x = s.x0; x < s.x1;) {
-      // The next uncovered pixel at or after x...
-      size_t w = size_t(x) >> 6;
-      uint64_t free = ~_covered[w] & (~0ull << (x & 63));
-      while (!free && (++w << 6) < size_t(s.x1)) free = ~_covered[w];
-      if (!free) break;
-      int a = int((w << 6) + size_t(std::countr_zero(free)));
-      if (a >= s.x1) break;
-      // ...and the next covered one after it.
-      w = size_t(a) >> 6;
-      uint64_t taken = _covered[w] & (~0ull << (a & 63));
-      while (!taken && (++w << 6) < size_t(s.x1)) taken = _covered[w];
-      int b = taken ? std::min(s.x1, int((w << 6) + size_t(std::countr_zero(taken)))) : s.x1;
-      _pieces.push_back({a, b, s.argb});
-      x = b;
+    const size_t wLast = size_t(s.x1 - 1) >> 6;
+    int runStart = 0, runEnd = -1;  // the free run being gathered, across words
+    for (size_t w = size_t(s.x0) >> 6; w <= wLast; ++w) {
+      uint64_t m = ~0ull;
+      if (w == size_t(s.x0) >> 6) m &= ~0ull << (s.x0 & 63);
+      if (w == wLast && (s.x1 & 63)) m &= ~0ull >> (64 - (s.x1 & 63));
+      uint64_t free = m & ~covered[w];
+      if (!free) continue;
+      if (opaque) covered[w] |= free;
+      const int base = int(w << 6);
+      while (free) {
+        int a = std::countr_zero(free);
+        uint64_t rest = ~free & (~0ull << a);
+        int b = rest ? std::countr_zero(rest) : 64;
+        free = b == 64 ? 0 : free & (~0ull << b);
+        if (base + a == runEnd) {
+          runEnd = base + b;
+          continue;
+        }
+        if (runEnd > runStart) {
+          if (opaque) {
+            std::fill(line + runStart, line + runEnd, s.argb);
+            uncovered -= runEnd - runStart;
+          } else {
+            _pieces.push_back({runStart, runEnd, s.argb});
+          }
+        }
+        runStart = base + a;
+        runEnd = base + b;
+      }
     }
-    if (!opaque) continue;
-    for (size_t p = firstPiece; p < _pieces.size(); ++p) {
-      const Span& piece = _pieces[p];
-      uncovered -= piece.x1 - piece.x0;
-      for (int x = piece.x0; x < piece.x1;) {
-        int bit = x & 63, n = std::min(64 - bit, piece.x1 - x);
-        uint64_t mask = (n == 64 ? ~0ull : ((1ull << n) - 1)) << bit;
-        _covered[size_t(x) >> 6] |= mask;
-        x += n;
+    if (runEnd > runStart) {
+      if (opaque) {
+        std::fill(line + runStart, line + runEnd, s.argb);
+        uncovered -= runEnd - runStart;
+      } else {
+        _pieces.push_back({runStart, runEnd, s.argb});
       }
     }
   }
-  // Then write them bottom up.
-  uint32_t* line = _pixels + std::ptrdiff_t(y) * _pitch;
-  for (size_t p = _pieces.size(); p-- > 0;) {
-    const Span& piece = _pieces[p];
-    if ((piece.argb >> 24) == 255)
-      std::fill(line + piece.x0, line + piece.x1, piece.argb);
-    else
-      Blend(line + piece.x0, line + piece.x1, piece.argb);
-  }
+  for (size_t p = _pieces.size(); p-- > 0;) Blend(line + _pieces[p].x0, line + _pieces[p].x1, _pieces[p].argb);
   row.clear();
 }
 
