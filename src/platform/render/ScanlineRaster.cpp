@@ -4,6 +4,11 @@
 #include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace kb {
 namespace {
@@ -45,6 +50,7 @@ void ScanlineRaster::SetTarget(uint32_t* pixels, int width, int height, int pitc
   _pitch = pitch;
   _rows.assign(size_t(_height), {});
   _covered.assign(size_t(_width + 63) / 64, 0);
+  _line.assign(size_t(_width), 0);
   _queuedFirst = _queuedEnd = 0;
   SetClip(nullptr);
 }
@@ -267,78 +273,104 @@ void ScanlineRaster::DrawImage(const uint32_t* image, int width, int height, int
   }
 }
 
-void ScanlineRaster::FlushRows(int y0, int y1) {
+void ScanlineRaster::FlushRows(int y0, int y1, bool done) {
   y0 = std::max(y0, _queuedFirst);
   y1 = std::min(y1, _queuedEnd);
-  for (int y = y0; y < y1; ++y) FlushRow(y);
+  for (int y = y0; y < y1; ++y) FlushRow(y, done);
+#if defined(__SSE2__)
+  if (done && y0 < y1) _mm_sfence();  // the streamed rows are in memory before anyone reads them
+#endif
   if (y0 <= _queuedFirst && y1 >= _queuedEnd) _queuedFirst = _queuedEnd = 0;
 }
 
-void ScanlineRaster::FlushRow(int y) {
+namespace {
+
+// Copies a finished row out with stores that do not pull the target into the cache.
+void StreamRow(uint32_t* dst, const uint32_t* src, int n) {
+#if defined(__SSE2__)
+  int i = 0;
+  for (; i < n && (reinterpret_cast<uintptr_t>(dst + i) & 15); ++i) dst[i] = src[i];
+  for (; i + 4 <= n; i += 4)
+    _mm_stream_si128(reinterpret_cast<__m128i*>(dst + i), _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i)));
+  for (; i < n; ++i) dst[i] = src[i];
+#else
+  std::memcpy(dst, src, size_t(n) * sizeof(uint32_t));
+#endif
+}
+
+}  // namespace
+
+void ScanlineRaster::FlushRow(int y, bool done) {
   std::vector<Span>& row = _rows[size_t(y)];
   if (row.empty()) return;
-  uint32_t* line = _pixels + std::ptrdiff_t(y) * _pitch;
-  auto write = [line](int x0, int x1, uint32_t argb) {
-    if ((argb >> 24) == 255)
-      std::fill(line + x0, line + x1, argb);
-    else
-      Blend(line + x0, line + x1, argb);
-  };
+  uint32_t* target = _pixels + std::ptrdiff_t(y) * _pitch;
+  // A row with an opaque span across it does not depend on what the target held: it is put
+  // together in _line and copied out.
+  bool whole = false;
+  for (const Span& s : row)
+    if (s.x0 == 0 && s.x1 == _width && (s.argb >> 24) == 255) {
+      whole = true;
+      break;
+    }
+  uint32_t* line = whole ? _line.data() : target;
   if (row.size() == 1) {
-    write(row[0].x0, row[0].x1, row[0].argb);
-    row.clear();
-    return;
-  }
-  // From the top down, each opaque span is written where nothing above it has been: every pixel
-  // once. Translucent parts go on over the finished opaque ones afterwards, bottom up.
-  uint64_t* covered = _covered.data();
-  std::fill(_covered.begin(), _covered.end(), 0);
-  _pieces.clear();
-  int uncovered = _width;
-  for (size_t i = row.size(); i-- > 0 && uncovered > 0;) {
-    const Span s = row[i];
-    const bool opaque = (s.argb >> 24) == 255;
-    const size_t wLast = size_t(s.x1 - 1) >> 6;
-    int runStart = 0, runEnd = -1;  // the free run being gathered, across words
-    for (size_t w = size_t(s.x0) >> 6; w <= wLast; ++w) {
-      uint64_t m = ~0ull;
-      if (w == size_t(s.x0) >> 6) m &= ~0ull << (s.x0 & 63);
-      if (w == wLast && (s.x1 & 63)) m &= ~0ull >> (64 - (s.x1 & 63));
-      uint64_t free = m & ~covered[w];
-      if (!free) continue;
-      if (opaque) covered[w] |= free;
-      const int base = int(w << 6);
-      while (free) {
-        int a = std::countr_zero(free);
-        uint64_t rest = ~free & (~0ull << a);
-        int b = rest ? std::countr_zero(rest) : 64;
-        free = b == 64 ? 0 : free & (~0ull << b);
-        if (base + a == runEnd) {
-          runEnd = base + b;
-          continue;
+    if ((row[0].argb >> 24) == 255)
+      std::fill(line + row[0].x0, line + row[0].x1, row[0].argb);
+    else
+      Blend(line + row[0].x0, line + row[0].x1, row[0].argb);
+  } else {
+    // From the top down, each opaque span is written where nothing above it has been: every
+    // pixel once. Translucent parts go on over the finished opaque ones afterwards, bottom up.
+    uint64_t* covered = _covered.data();
+    std::fill(_covered.begin(), _covered.end(), 0);
+    _pieces.clear();
+    int uncovered = _width;
+    for (size_t i = row.size(); i-- > 0 && uncovered > 0;) {
+      const Span s = row[i];
+      const bool opaque = (s.argb >> 24) == 255;
+      const size_t wFirst = size_t(s.x0) >> 6, wLast = size_t(s.x1 - 1) >> 6;
+      int runStart = 0, runEnd = -1;  // the free run being gathered, across words
+      auto emit = [&] {
+        if (runEnd <= runStart) return;
+        if (opaque) {
+          std::fill(line + runStart, line + runEnd, s.argb);
+          uncovered -= runEnd - runStart;
+        } else {
+          _pieces.push_back({runStart, runEnd, s.argb});
         }
-        if (runEnd > runStart) {
-          if (opaque) {
-            std::fill(line + runStart, line + runEnd, s.argb);
-            uncovered -= runEnd - runStart;
-          } else {
-            _pieces.push_back({runStart, runEnd, s.argb});
+      };
+      for (size_t w = wFirst; w <= wLast; ++w) {
+        uint64_t m = ~0ull;
+        if (w == wFirst) m &= ~0ull << (s.x0 & 63);
+        if (w == wLast && (s.x1 & 63)) m &= ~0ull >> (64 - (s.x1 & 63));
+        uint64_t free = m & ~covered[w];
+        if (!free) continue;
+        if (opaque) covered[w] |= free;
+        const int base = int(w << 6);
+        while (free) {
+          int a = std::countr_zero(free);
+          uint64_t rest = ~free & (~0ull << a);
+          int b = rest ? std::countr_zero(rest) : 64;
+          free = b == 64 ? 0 : free & (~0ull << b);
+          if (base + a == runEnd) {
+            runEnd = base + b;
+            continue;
           }
+          emit();
+          runStart = base + a;
+          runEnd = base + b;
         }
-        runStart = base + a;
-        runEnd = base + b;
       }
+      emit();
     }
-    if (runEnd > runStart) {
-      if (opaque) {
-        std::fill(line + runStart, line + runEnd, s.argb);
-        uncovered -= runEnd - runStart;
-      } else {
-        _pieces.push_back({runStart, runEnd, s.argb});
-      }
-    }
+    for (size_t p = _pieces.size(); p-- > 0;) Blend(line + _pieces[p].x0, line + _pieces[p].x1, _pieces[p].argb);
   }
-  for (size_t p = _pieces.size(); p-- > 0;) Blend(line + _pieces[p].x0, line + _pieces[p].x1, _pieces[p].argb);
+  if (whole) {
+    if (done)
+      StreamRow(target, line, _width);
+    else
+      std::memcpy(target, line, size_t(_width) * sizeof(uint32_t));
+  }
   row.clear();
 }
 

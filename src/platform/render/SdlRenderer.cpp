@@ -167,7 +167,9 @@ void SdlRenderer::EndFrame() {
     SDL_RenderCopy(_renderer, _target, nullptr, &dst);
     SDL_RenderPresent(_renderer);
   } else {
-    FlushRaster(0, _height);
+    if (_sdlQueued) SDL_RenderFlush(_renderer);
+    _sdlQueued = false;
+    _raster.FlushAll(true);
     SDL_RenderPresent(_renderer);
   }
   EvictTextCache();
