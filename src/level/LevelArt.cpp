@@ -100,7 +100,7 @@ void RoomArt(Pen& pen, const Rect& r, bool home) {
   Color frame = home ? Color::Hex(0xb07a45) : Color::Hex(0x4a4e5c);
   Color back = home ? Color::Hex(0xfbe3b4) : Color::Hex(0x6b5a4c);
   Color panel = home ? Color::Hex(0xf4d08f) : Color::Hex(0x7d6a59);
-  pen.Round(r, 14, frame);
+  pen.Round(r, 14, frame);  // OpaqueArea counts on this frame
   Rect in{r.x + 10, r.y + 4, r.w - 20, r.h - 14};
   pen.Round(in, 10, back);
   // Wainscot along the bottom and a beam at the top.
@@ -215,6 +215,22 @@ Sprite LevelArt::Flag() { return Art("flag", 70, 90); }
 Sprite LevelArt::Banner() { return Art("banner", 160, 56); }
 
 bool LevelArt::IsArt(std::string_view path) { return path.substr(0, kPrefix.size()) == kPrefix; }
+
+bool LevelArt::OpaqueArea(std::string_view path, const Rect& r, Rect* opaque) {
+  if (!IsArt(path)) return false;
+  std::string_view name = path.substr(kPrefix.size());
+  if (name == "wall" || name == "wall_home" || name == "wall_japan" || name == "ground") {
+    *opaque = r;  // the mortar, the earth: one opaque rectangle under the rest
+    return true;
+  }
+  if (name == "room" || name == "room_home") {
+    constexpr float kFrameRadius = 14;  // RoomArt's frame: full width between its rounded corners
+    if (r.h <= 2 * kFrameRadius) return false;
+    *opaque = {r.x, r.y + kFrameRadius, r.w, r.h - 2 * kFrameRadius};
+    return true;
+  }
+  return false;
+}
 
 void LevelArt::Paint(std::string_view path, Painter& p, const Rect& r, Color tint) {
   if (tint.a <= 0) return;

@@ -120,8 +120,14 @@ float Painter::PixelsPerUnit() const { return std::sqrt(std::fabs(_m.Determinant
 bool Painter::PixelsShow(float x0, float y0, float x1, float y1) const {
   // Two pixels of margin for the back ends' own rounding; NaN compares false and is drawn.
   constexpr float kMargin = 2;
-  return !(x1 < _view.x - kMargin || y1 < _view.y - kMargin || x0 > _view.x + _view.w + kMargin ||
-           y0 > _view.y + _view.h + kMargin);
+  if (x1 < _view.x - kMargin || y1 < _view.y - kMargin || x0 > _view.x + _view.w + kMargin ||
+      y0 > _view.y + _view.h + kMargin)
+    return false;
+  for (size_t i = 0; i < _occluderCount; ++i) {
+    const Rect& o = _occluders[i];
+    if (x0 >= o.x && y0 >= o.y && x1 <= o.x + o.w && y1 <= o.y + o.h) return false;
+  }
+  return true;
 }
 
 bool Painter::MayShow(const Rect& r) const {

@@ -27,7 +27,12 @@ class Painter {
   Painter(Renderer& renderer, const Affine& localToPixels, float alpha = 1.0f);
   // The same renderer, view and alpha with another matrix (a bone, a particle space).
   Painter(const Painter& parent, const Affine& localToPixels)
-      : _renderer(parent._renderer), _m(localToPixels), _alpha(parent._alpha), _view(parent._view) {}
+      : _renderer(parent._renderer),
+        _m(localToPixels),
+        _alpha(parent._alpha),
+        _view(parent._view),
+        _occluders(parent._occluders),
+        _occluderCount(parent._occluderCount) {}
 
   Renderer& GetRenderer() const { return _renderer; }
   const Affine& Matrix() const { return _m; }
@@ -37,8 +42,14 @@ class Painter {
   // Pixels that may be drawn on (the whole target unless narrowed, e.g. to a clip).
   const Rect& View() const { return _view; }
   void SetView(const Rect& pixels) { _view = pixels; }
-  // False only when nothing of the local rectangle can land in the view: whole groups of
-  // shapes can be skipped on it.
+  // Rectangles of target pixels that what is drawn later covers with opaque colour (the array
+  // outlives the Painter): a shape wholly inside one is not drawn.
+  void SetOccluders(const Rect* pixels, size_t count) {
+    _occluders = pixels;
+    _occluderCount = count;
+  }
+  // False only when nothing of the local rectangle can show: outside the view, or under an
+  // occluder. Whole groups of shapes can be skipped on it.
   bool MayShow(const Rect& local) const;
 
   void FillRect(const Rect& r, Color c);
@@ -74,6 +85,8 @@ class Painter {
   Affine _m;
   float _alpha;
   Rect _view;
+  const Rect* _occluders = nullptr;
+  size_t _occluderCount = 0;
 };
 
 }  // namespace kb
