@@ -226,8 +226,33 @@ void ScanlineRaster::AddSpan(int y, int64_t x0, int64_t x1, uint32_t argb) {
   _queuedEnd = std::max(_queuedEnd, y + 1);
 }
 
+ScanlineRaster::ImageRuns ScanlineRaster::MakeRuns(const uint32_t* image, int width, int height, int pitch) {
+  ImageRuns out;
+  if (!image || width <= 0 || height <= 0 || width > 0xffff) return out;
+  out.width = width;
+  out.height = height;
+  out.rowFirst.reserve(size_t(height) + 1);
+  for (int y = 0; y < height; ++y) {
+    out.rowFirst.push_back(uint32_t(out.runs.size()));
+    const uint32_t* src = image + std::ptrdiff_t(y) * pitch;
+    for (int x = 0; x < width;) {
+      if ((src[x] >> 24) == 0) {
+        ++x;
+        continue;
+      }
+      const bool white = src[x] == 0xffffffffu;
+      int end = x + 1;
+      while (end < width && (src[end] >> 24) != 0 && (src[end] == 0xffffffffu) == white) ++end;
+      out.runs.push_back({uint16_t(x), uint16_t(end), white});
+      x = end;
+    }
+  }
+  out.rowFirst.push_back(uint32_t(out.runs.size()));
+  return out;
+}
+
 void ScanlineRaster::DrawImage(const uint32_t* image, int width, int height, int pitch, Vec2 a, Vec2 b, Vec2 uvA,
-                               Vec2 uvB, uint32_t tint) {
+                               Vec2 uvB, uint32_t tint, const ImageRuns* runs) {
   if (!_pixels || !image || width <= 0 || height <= 0 || (tint >> 24) == 0) return;
   for (float f : {a.x, a.y, b.x, b.y, uvA.x, uvA.y, uvB.x, uvB.y})
     if (!std::isfinite(f)) return;
@@ -242,6 +267,47 @@ void ScanlineRaster::DrawImage(const uint32_t* image, int width, int height, int
   int cy0 = int(std::max<int64_t>(y0, _clip.y0)), cy1 = int(std::min<int64_t>(y1, _clip.y1));
   if (cx0 >= cx1 || cy0 >= cy1) return;
   FlushRows(cy0, cy1);
+  const uint32_t tr = (tint >> 16) & 0xff, tg = (tint >> 8) & 0xff, tb = tint & 0xff, ta = tint >> 24;
+  const bool white = (tint & 0x00ffffffu) == 0x00ffffffu;
+  // One source pixel over one target pixel.
+  auto put = [&](uint32_t* p, uint32_t s) {
+    uint32_t sa = ((s >> 24) * ta * 257 + 32768) >> 16;  // both alphas, out of 255
+    if (sa == 0) return;
+    if (!white) {
+      uint32_t r = ((s >> 16) & 0xff) * tr * 257 + 32768, g = ((s >> 8) & 0xff) * tg * 257 + 32768,
+               b = (s & 0xff) * tb * 257 + 32768;
+      s = (r >> 16) << 16 | (g >> 16) << 8 | (b >> 16);
+    }
+    s = (s & 0x00ffffffu) | sa << 24;
+    if (sa == 255)
+      *p = s;
+    else
+      Blend(p, p + 1, s);
+  };
+  if (runs && runs->width == width && runs->height == height && x1 - x0 == width && y1 - y0 == height &&
+      uvA.x == 0 && uvB.x == 1 && uvA.y == 0 && uvB.y == 1) {
+    // At its own size, the right way up: the runs say what to draw. Opaque white tinted is the
+    // tint itself.
+    const uint32_t solid = (tint & 0x00ffffffu) | ta << 24;
+    for (int y = cy0; y < cy1; ++y) {
+      const int ty = int(y - y0);
+      const uint32_t* src = image + std::ptrdiff_t(ty) * pitch;
+      uint32_t* line = _pixels + std::ptrdiff_t(y) * _pitch;
+      for (uint32_t k = runs->rowFirst[size_t(ty)]; k < runs->rowFirst[size_t(ty) + 1]; ++k) {
+        const ImageRuns::Run& run = runs->runs[k];
+        int ra = int(std::max<int64_t>(x0 + run.x0, cx0)), rb = int(std::min<int64_t>(x0 + run.x1, cx1));
+        if (ra >= rb) continue;
+        if (!run.white) {
+          for (int x = ra; x < rb; ++x) put(line + x, src[x - x0]);
+        } else if (ta == 255) {
+          std::fill(line + ra, line + rb, solid);
+        } else {
+          Blend(line + ra, line + rb, solid);
+        }
+      }
+    }
+    return;
+  }
   // Each pixel centre maps to a texel.
   auto texel = [](int64_t i, int64_t lo, int64_t hi, float ta, float tb, int size) {
     double t = (double(i - lo) + 0.5) / double(hi - lo);
@@ -250,26 +316,10 @@ void ScanlineRaster::DrawImage(const uint32_t* image, int width, int height, int
   };
   _columns.resize(size_t(cx1 - cx0));
   for (int x = cx0; x < cx1; ++x) _columns[size_t(x - cx0)] = texel(x, x0, x1, uvA.x, uvB.x, width);
-  const uint32_t tr = (tint >> 16) & 0xff, tg = (tint >> 8) & 0xff, tb = tint & 0xff, ta = tint >> 24;
-  const bool white = (tint & 0x00ffffffu) == 0x00ffffffu;
   for (int y = cy0; y < cy1; ++y) {
     const uint32_t* src = image + std::ptrdiff_t(texel(y, y0, y1, uvA.y, uvB.y, height)) * pitch;
     uint32_t* line = _pixels + std::ptrdiff_t(y) * _pitch;
-    for (int x = cx0; x < cx1; ++x) {
-      uint32_t s = src[_columns[size_t(x - cx0)]];
-      uint32_t sa = ((s >> 24) * ta * 257 + 32768) >> 16;  // both alphas, out of 255
-      if (sa == 0) continue;
-      if (!white) {
-        uint32_t r = ((s >> 16) & 0xff) * tr * 257 + 32768, g = ((s >> 8) & 0xff) * tg * 257 + 32768,
-                 b = (s & 0xff) * tb * 257 + 32768;
-        s = (r >> 16) << 16 | (g >> 16) << 8 | (b >> 16);
-      }
-      s = (s & 0x00ffffffu) | sa << 24;
-      if (sa == 255)
-        line[x] = s;
-      else
-        Blend(line + x, line + x + 1, s);
-    }
+    for (int x = cx0; x < cx1; ++x) put(line + x, src[_columns[size_t(x - cx0)]]);
   }
 }
 

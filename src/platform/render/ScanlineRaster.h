@@ -25,6 +25,20 @@ class ScanlineRaster {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // half-open: [x0, x1) x [y0, y1)
   };
 
+  // An image's pixels sorted out once, row by row, into runs worth drawing: transparent pixels
+  // are left out and runs of opaque white (the inside of text) are filled as one colour.
+  struct ImageRuns {
+    struct Run {
+      uint16_t x0, x1;
+      bool white;  // every pixel 0xffffffff
+    };
+    int width = 0, height = 0;
+    std::vector<uint32_t> rowFirst;  // runs of row y: [rowFirst[y], rowFirst[y + 1])
+    std::vector<Run> runs;
+  };
+  // Empty (width 0) for images too wide for runs.
+  static ImageRuns MakeRuns(const uint32_t* image, int width, int height, int pitch);
+
   // pitch in pixels. The buffer must outlive its use; nothing is drawn until a target is set.
   void SetTarget(uint32_t* pixels, int width, int height, int pitch);
   // Clip for what comes next; null removes it.
@@ -37,9 +51,10 @@ class ScanlineRaster {
   void FillPolygon(const Vec2* points, int count, uint32_t argb);
   // An ARGB image (pitch in pixels) over the pixel rectangle spanned by corners a and b, read
   // between uv corners uvA and uvB (0..1, either way round), its colour multiplied by tint
-  // (0xAARRGGBB) and blended over. Nearest pixel, as SDL copies; written at once.
+  // (0xAARRGGBB) and blended over. Nearest pixel, as SDL copies; written at once. `runs`, made
+  // from the same pixels, speed up drawing the whole image at its own size (text).
   void DrawImage(const uint32_t* image, int width, int height, int pitch, Vec2 a, Vec2 b, Vec2 uvA, Vec2 uvB,
-                 uint32_t tint);
+                 uint32_t tint, const ImageRuns* runs = nullptr);
   // Writes what is queued for rows [y0, y1). `done`: nothing reads these rows again this frame
   // (the end of a frame), so finished rows are written past the cache.
   void FlushRows(int y0, int y1, bool done = false);
