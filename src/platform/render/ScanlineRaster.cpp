@@ -41,6 +41,19 @@ void Blend(uint32_t* p, uint32_t* end, uint32_t argb) {
   }
 }
 
+// Short runs are most of a frame: whole 16-byte stores, the last one overlapping.
+inline void Fill(uint32_t* p, uint32_t* end, uint32_t argb) {
+#if defined(__SSE2__)
+  if (end - p >= 4) {
+    const __m128i v = _mm_set1_epi32(int(argb));
+    for (uint32_t* last = end - 4; p < last; p += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(end - 4), v);
+    return;
+  }
+#endif
+  for (; p != end; ++p) *p = argb;
+}
+
 }  // namespace
 
 void ScanlineRaster::SetTarget(uint32_t* pixels, int width, int height, int pitch) {
@@ -93,6 +106,29 @@ void ScanlineRaster::FillPolygon(const Vec2* points, int count, uint32_t argb) {
   for (int i = 0; i < count; ++i)
     if (!Snap(points[i], &_points[i].x, &_points[i].y)) return;
   Polygon(_points.data(), count, argb);
+}
+
+[[gnu::always_inline]] inline void ScanlineRaster::AddSpan(int y, int64_t x0, int64_t x1, uint32_t argb) {
+  x0 = std::max<int64_t>(x0, _clip.x0);
+  x1 = std::min<int64_t>(x1, _clip.x1);
+  if (x0 >= x1) return;
+  std::vector<Span>& row = _rows[size_t(y)];
+  // Neighbours of one colour (the halves of a quad, a fan) join into one span.
+  if (!row.empty() && row.back().argb == argb) {
+    Span& last = row.back();
+    if (last.x1 == x0) {
+      last.x1 = int32_t(x1);
+      return;
+    }
+    if (last.x0 == x1) {
+      last.x0 = int32_t(x0);
+      return;
+    }
+  }
+  row.push_back({int32_t(x0), int32_t(x1), argb});
+  if (_queuedFirst >= _queuedEnd) _queuedFirst = y, _queuedEnd = y + 1;
+  _queuedFirst = std::min(_queuedFirst, y);
+  _queuedEnd = std::max(_queuedEnd, y + 1);
 }
 
 // Two triangles that split an axis-aligned rectangle along a diagonal: the same pixels as the
@@ -203,28 +239,6 @@ void ScanlineRaster::Polygon(const Point* pts, int count, uint32_t argb) {
   }
 }
 
-void ScanlineRaster::AddSpan(int y, int64_t x0, int64_t x1, uint32_t argb) {
-  x0 = std::max<int64_t>(x0, _clip.x0);
-  x1 = std::min<int64_t>(x1, _clip.x1);
-  if (x0 >= x1) return;
-  std::vector<Span>& row = _rows[size_t(y)];
-  // Neighbours of one colour (the halves of a quad, a fan) join into one span.
-  if (!row.empty() && row.back().argb == argb) {
-    Span& last = row.back();
-    if (last.x1 == x0) {
-      last.x1 = int32_t(x1);
-      return;
-    }
-    if (last.x0 == x1) {
-      last.x0 = int32_t(x0);
-      return;
-    }
-  }
-  row.push_back({int32_t(x0), int32_t(x1), argb});
-  if (_queuedFirst >= _queuedEnd) _queuedFirst = y, _queuedEnd = y + 1;
-  _queuedFirst = std::min(_queuedFirst, y);
-  _queuedEnd = std::max(_queuedEnd, y + 1);
-}
 
 ScanlineRaster::ImageRuns ScanlineRaster::MakeRuns(const uint32_t* image, int width, int height, int pitch) {
   ImageRuns out;
@@ -300,7 +314,7 @@ void ScanlineRaster::DrawImage(const uint32_t* image, int width, int height, int
         if (!run.white) {
           for (int x = ra; x < rb; ++x) put(line + x, src[x - x0]);
         } else if (ta == 255) {
-          std::fill(line + ra, line + rb, solid);
+          Fill(line + ra, line + rb, solid);
         } else {
           Blend(line + ra, line + rb, solid);
         }
@@ -365,7 +379,7 @@ void ScanlineRaster::FlushRow(int y, bool done) {
   uint32_t* line = whole ? _line.data() : target;
   if (row.size() == 1) {
     if ((row[0].argb >> 24) == 255)
-      std::fill(line + row[0].x0, line + row[0].x1, row[0].argb);
+      Fill(line + row[0].x0, line + row[0].x1, row[0].argb);
     else
       Blend(line + row[0].x0, line + row[0].x1, row[0].argb);
   } else {
@@ -379,11 +393,26 @@ void ScanlineRaster::FlushRow(int y, bool done) {
       const Span s = row[i];
       const bool opaque = (s.argb >> 24) == 255;
       const size_t wFirst = size_t(s.x0) >> 6, wLast = size_t(s.x1 - 1) >> 6;
+      if (wFirst == wLast) {  // most spans: within one word, hidden or free whole
+        const uint64_t m = (~0ull << (s.x0 & 63)) & (~0ull >> (63 - ((s.x1 - 1) & 63)));
+        const uint64_t free = m & ~covered[wFirst];
+        if (!free) continue;
+        if (free == m) {
+          if (opaque) {
+            covered[wFirst] |= m;
+            Fill(line + s.x0, line + s.x1, s.argb);
+            uncovered -= s.x1 - s.x0;
+          } else {
+            _pieces.push_back(s);
+          }
+          continue;
+        }
+      }
       int runStart = 0, runEnd = -1;  // the free run being gathered, across words
       auto emit = [&] {
         if (runEnd <= runStart) return;
         if (opaque) {
-          std::fill(line + runStart, line + runEnd, s.argb);
+          Fill(line + runStart, line + runEnd, s.argb);
           uncovered -= runEnd - runStart;
         } else {
           _pieces.push_back({runStart, runEnd, s.argb});
