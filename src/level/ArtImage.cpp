@@ -11,12 +11,22 @@ void ArtImage::Draw(Painter& painter) {
     Image::Draw(painter);
     return;
   }
+  Rect r;
+  if (ArtRect(&r)) LevelArt::Paint(path, painter, r, DrawColor());
+}
+
+bool ArtImage::ArtRect(Rect* r) const {
   RectTransform* rt = GetRectTransform();
-  if (!rt) return;
-  Rect r = rt->LocalRect();
-  r.h -= topInset;
-  if (r.w <= 0 || r.h <= 0) return;
-  LevelArt::Paint(path, painter, r, DrawColor());
+  if (!rt) return false;
+  *r = rt->LocalRect();
+  r->h -= topInset;
+  return r->w > 0 && r->h > 0;
+}
+
+bool ArtImage::OpaqueArea(Rect* local) const {
+  const std::string& path = GetSprite().path;
+  Rect r;
+  return LevelArt::IsArt(path) && DrawColor().a >= 1 && ArtRect(&r) && LevelArt::OpaqueArea(path, r, local);
 }
 
 }  // namespace kb

@@ -12,6 +12,11 @@ class ArtImage : public Image {
   float topInset = 0;
 
   void Draw(Painter& painter) override;
+  bool OpaqueArea(Rect* local) const override;
+
+ private:
+  // The rectangle the art is painted over; false when nothing is painted.
+  bool ArtRect(Rect* r) const;
 };
 
 }  // namespace kb

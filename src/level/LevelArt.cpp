@@ -100,7 +100,7 @@ void RoomArt(Pen& pen, const Rect& r, bool home) {
   Color frame = home ? Color::Hex(0xb07a45) : Color::Hex(0x4a4e5c);
   Color back = home ? Color::Hex(0xfbe3b4) : Color::Hex(0x6b5a4c);
   Color panel = home ? Color::Hex(0xf4d08f) : Color::Hex(0x7d6a59);
-  pen.Round(r, 14, frame);
+  pen.Round(r, 14, frame);  // OpaqueArea counts on this frame
   Rect in{r.x + 10, r.y + 4, r.w - 20, r.h - 14};
   pen.Round(in, 10, back);
   // Wainscot along the bottom and a beam at the top.
@@ -216,10 +216,30 @@ Sprite LevelArt::Banner() { return Art("banner", 160, 56); }
 
 bool LevelArt::IsArt(std::string_view path) { return path.substr(0, kPrefix.size()) == kPrefix; }
 
+bool LevelArt::OpaqueArea(std::string_view path, const Rect& r, Rect* opaque) {
+  if (!IsArt(path)) return false;
+  std::string_view name = path.substr(kPrefix.size());
+  if (name == "wall" || name == "wall_home" || name == "wall_japan" || name == "ground") {
+    *opaque = r;  // the mortar, the earth: one opaque rectangle under the rest
+    return true;
+  }
+  if (name == "room" || name == "room_home") {
+    constexpr float kFrameRadius = 14;  // RoomArt's frame: full width between its rounded corners
+    if (r.h <= 2 * kFrameRadius) return false;
+    *opaque = {r.x, r.y + kFrameRadius, r.w, r.h - 2 * kFrameRadius};
+    return true;
+  }
+  return false;
+}
+
 void LevelArt::Paint(std::string_view path, Painter& p, const Rect& r, Color tint) {
   if (tint.a <= 0) return;
-  Pen pen{p, tint};
   std::string_view name = path.substr(kPrefix.size());
+  // Art off the screen costs nothing. Some reaches past its rectangle: the roof's eaves a little,
+  // the sky's hills and clouds far.
+  const float reach = name == "sky" ? 1600.0f : 40.0f;
+  if (!p.MayShow({r.x - reach, r.y - reach, r.w + 2 * reach, r.h + 2 * reach})) return;
+  Pen pen{p, tint};
   if (name == "sky") SkyArt(pen, r);
   else if (name == "ground") GroundArt(pen, r);
   else if (name == "wall") Wall(pen, r, Color::Hex(0x9aa0ad), Color::Hex(0x5d6270));

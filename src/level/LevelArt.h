@@ -32,6 +32,9 @@ class LevelArt {
   static bool IsArt(std::string_view path);
   // Paints the art `path` over `r` (local units), every colour multiplied by `tint`.
   static void Paint(std::string_view path, Painter& p, const Rect& r, Color tint);
+  // The part of `r` that Paint covers whole with opaque colour when the tint is opaque; false for
+  // art with no such part.
+  static bool OpaqueArea(std::string_view path, const Rect& r, Rect* opaque);
 };
 
 }  // namespace kb

@@ -98,8 +98,7 @@ void ParticleSystem::Simulate(float dt) {
 void ParticleSystem::Draw(Painter& painter) {
   if (_particles.empty()) return;
   const ParticleSettings& s = _settings;
-  Painter p(painter.GetRenderer(),
-            s.worldSpace ? painter.Matrix() * GetNode()->WorldToLocal() : painter.Matrix(), painter.Alpha());
+  Painter p(painter, s.worldSpace ? painter.Matrix() * GetNode()->WorldToLocal() : painter.Matrix());
   for (const Particle& q : _particles) {
     float t = Clamp01(q.age / q.lifetime);
     Color c = q.color * Color::Lerp(s.startTint, s.endTint, t);

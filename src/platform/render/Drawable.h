@@ -14,6 +14,9 @@ class Drawable : public Component {
   void SetSortingOrder(int order) { _sortingOrder = order; }
   // Draw in the node's local space.
   virtual void Draw(Painter& painter) = 0;
+  // A rectangle of local space that Draw covers whole with opaque colour (a wall, a room's back);
+  // what drawables before it would draw wholly inside it is then not drawn at all.
+  virtual bool OpaqueArea(Rect* /*local*/) const { return false; }
 
  private:
   int _sortingLayer = 0;

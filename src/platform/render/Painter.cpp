@@ -54,9 +54,93 @@ std::vector<Vec2> Triangulate(std::vector<Vec2> pts) {
   return out;
 }
 
+// Scratch for the geometry of one shape, kept between shapes and frames to save allocations.
+// A Painter lives for one drawable (or one bone); these are only used within one call.
+thread_local std::vector<Vec2> tOutline, tPixels, tTriangles;
+thread_local std::vector<Vertex> tVertices;
+
+// Unit vectors of the corner arcs of a rounded rectangle with `segs` steps per quarter (4 * (segs
+// + 1) of them), and of a circle of n steps (n + 1: angle 2 pi i / n for i = 0..n). Worked out once
+// per step count, with the very expressions the shapes used, so the outlines do not change.
+const std::vector<Vec2>& ArcTable(int segs) {
+  thread_local std::vector<Vec2> tables[129];
+  std::vector<Vec2>& t = tables[std::clamp(segs, 1, 128)];
+  if (t.empty())
+    for (int q = 0; q < 4; ++q)
+      for (int i = 0; i <= segs; ++i) {
+        float ang = (q * 90.0f + 90.0f * i / segs) * kDegToRad;
+        t.push_back({std::cos(ang), std::sin(ang)});
+      }
+  return t;
+}
+
+const std::vector<Vec2>& CircleTable(int n) {
+  thread_local std::vector<Vec2> tables[129];
+  std::vector<Vec2>& t = tables[std::clamp(n, 1, 128)];
+  if (t.empty())
+    for (int i = 0; i <= n; ++i) {
+      float ang = 2 * kPi * i / n;
+      t.push_back({std::cos(ang), std::sin(ang)});
+    }
+  return t;
+}
+
+void RoundedOutline(const Rect& r, float radius, int segs, std::vector<Vec2>& pts) {
+  radius = std::clamp(radius, 0.0f, std::min(r.w, r.h) / 2);
+  pts.clear();
+  Vec2 centers[4] = {{r.x + r.w - radius, r.y + r.h - radius},
+                     {r.x + radius, r.y + r.h - radius},
+                     {r.x + radius, r.y + radius},
+                     {r.x + r.w - radius, r.y + radius}};
+  const std::vector<Vec2>& unit = ArcTable(segs);
+  for (int q = 0; q < 4; ++q)
+    for (int i = 0; i <= segs; ++i) pts.push_back(centers[q] + unit[size_t(q * (segs + 1) + i)] * radius);
+}
+
+Rect Bounds(const Vec2* pts, size_t n, float pad) {
+  if (n == 0) return {};
+  float x0 = pts[0].x, x1 = x0, y0 = pts[0].y, y1 = y0;
+  for (size_t i = 1; i < n; ++i) {
+    x0 = std::min(x0, pts[i].x), x1 = std::max(x1, pts[i].x);
+    y0 = std::min(y0, pts[i].y), y1 = std::max(y1, pts[i].y);
+  }
+  return {x0 - pad, y0 - pad, x1 - x0 + 2 * pad, y1 - y0 + 2 * pad};
+}
+
 }  // namespace
 
+Painter::Painter(Renderer& renderer, const Affine& localToPixels, float alpha)
+    : _renderer(renderer), _m(localToPixels), _alpha(alpha) {
+  Vec2 size = renderer.TargetSize();
+  _view = {0, 0, size.x, size.y};
+}
+
 float Painter::PixelsPerUnit() const { return std::sqrt(std::fabs(_m.Determinant())); }
+
+bool Painter::PixelsShow(float x0, float y0, float x1, float y1) const {
+  // Two pixels of margin for the back ends' own rounding; NaN compares false and is drawn.
+  constexpr float kMargin = 2;
+  if (x1 < _view.x - kMargin || y1 < _view.y - kMargin || x0 > _view.x + _view.w + kMargin ||
+      y0 > _view.y + _view.h + kMargin)
+    return false;
+  for (size_t i = 0; i < _occluderCount; ++i) {
+    const Rect& o = _occluders[i];
+    if (x0 >= o.x && y0 >= o.y && x1 <= o.x + o.w && y1 <= o.y + o.h) return false;
+  }
+  return true;
+}
+
+bool Painter::MayShow(const Rect& r) const {
+  Vec2 p0 = _m.Apply({r.x, r.y}), p1 = _m.Apply({r.x + r.w, r.y + r.h});
+  float x0 = std::min(p0.x, p1.x), x1 = std::max(p0.x, p1.x), y0 = std::min(p0.y, p1.y), y1 = std::max(p0.y, p1.y);
+  if (_m.b != 0 || _m.c != 0) {  // rotated or sheared: the other two corners count too
+    for (Vec2 q : {_m.Apply({r.x + r.w, r.y}), _m.Apply({r.x, r.y + r.h})}) {
+      x0 = std::min(x0, q.x), x1 = std::max(x1, q.x);
+      y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
+    }
+  }
+  return PixelsShow(x0, y0, x1, y1);
+}
 
 Vertex Painter::V(Vec2 local, Color c, Vec2 uv) const {
   c.a *= _alpha;
@@ -69,47 +153,48 @@ int Painter::Segments(float radius, float arcFraction) const {
   return std::clamp(n, 3, 128);
 }
 
-void Painter::Triangles(const std::vector<Vec2>& points, Color c) {
-  _scratch.clear();
-  for (const Vec2& p : points) _scratch.push_back(V(p, c));
-  _renderer.DrawTriangles(_scratch.data(), int(_scratch.size()));
+void Painter::Triangles(const std::vector<Vec2>& points, Color c) { Triangles(points.data(), points.size(), c); }
+
+void Painter::Triangles(const Vec2* points, size_t count, Color c) {
+  if (count < 3) return;
+  std::vector<Vertex>& v = tVertices;
+  v.clear();
+  for (size_t i = 0; i < count; ++i) v.push_back(V(points[i], c));
+  float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+  for (const Vertex& k : v) {
+    x0 = std::min(x0, k.position.x), x1 = std::max(x1, k.position.x);
+    y0 = std::min(y0, k.position.y), y1 = std::max(y1, k.position.y);
+  }
+  if (!PixelsShow(x0, y0, x1, y1)) return;
+  _renderer.DrawTriangles(v.data(), int(v.size()));
 }
 
-bool Painter::Outline(const std::vector<Vec2>& points, Color c) {
-  _pixels.clear();
-  for (const Vec2& p : points) _pixels.push_back(_m.Apply(p));
+bool Painter::Outline(const Vec2* points, size_t count, Color c) {
+  std::vector<Vec2>& px = tPixels;
+  px.clear();
+  for (size_t i = 0; i < count; ++i) px.push_back(_m.Apply(points[i]));
+  Rect b = Bounds(px.data(), px.size(), 0);
+  if (!PixelsShow(b.x, b.y, b.x + b.w, b.y + b.h)) return true;  // nothing to draw, on any back end
   c.a *= _alpha;
-  return _renderer.FillPolygon(_pixels.data(), int(_pixels.size()), c);
+  return _renderer.FillPolygon(px.data(), int(px.size()), c);
 }
 
 void Painter::FillRect(const Rect& r, Color c) {
+  if (!MayShow(r)) return;
   Vec2 a{r.x, r.y}, b{r.x + r.w, r.y}, d{r.x + r.w, r.y + r.h}, e{r.x, r.y + r.h};
-  Triangles({a, b, d, a, d, e}, c);
+  const Vec2 tris[6] = {a, b, d, a, d, e};
+  Triangles(tris, 6, c);
 }
-
-namespace {
-std::vector<Vec2> RoundedOutline(const Rect& r, float radius, int segs) {
-  radius = std::clamp(radius, 0.0f, std::min(r.w, r.h) / 2);
-  std::vector<Vec2> pts;
-  Vec2 centers[4] = {{r.x + r.w - radius, r.y + r.h - radius},
-                     {r.x + radius, r.y + r.h - radius},
-                     {r.x + radius, r.y + radius},
-                     {r.x + r.w - radius, r.y + radius}};
-  for (int q = 0; q < 4; ++q)
-    for (int i = 0; i <= segs; ++i) {
-      float ang = (q * 90.0f + 90.0f * i / segs) * kDegToRad;
-      pts.push_back(centers[q] + Vec2{std::cos(ang), std::sin(ang)} * radius);
-    }
-  return pts;
-}
-}  // namespace
 
 void Painter::FillRoundedRect(const Rect& r, float radius, Color c) {
   if (radius <= 0) return FillRect(r, c);
-  std::vector<Vec2> pts = RoundedOutline(r, radius, Segments(radius, 0.25f));
-  if (Outline(pts, c)) return;
+  if (!MayShow(r)) return;
+  std::vector<Vec2>& pts = tOutline;
+  RoundedOutline(r, radius, Segments(radius, 0.25f), pts);
+  if (Outline(pts.data(), pts.size(), c)) return;
   Vec2 center = r.Center();
-  std::vector<Vec2> tris;
+  std::vector<Vec2>& tris = tTriangles;
+  tris.clear();
   for (size_t i = 0; i < pts.size(); ++i) tris.insert(tris.end(), {center, pts[i], pts[(i + 1) % pts.size()]});
   Triangles(tris, c);
 }
@@ -120,18 +205,22 @@ void Painter::OutlineRect(const Rect& r, float width, Color c) {
 
 void Painter::OutlineRoundedRect(const Rect& r, float radius, float width, Color c) {
   if (radius <= 0) return OutlineRect(r, width, c);
-  Polyline(RoundedOutline(r, radius, Segments(radius, 0.25f)), width, c, true);
+  if (!MayShow({r.x - width, r.y - width, r.w + 2 * width, r.h + 2 * width})) return;
+  std::vector<Vec2>& pts = tOutline;
+  RoundedOutline(r, radius, Segments(radius, 0.25f), pts);
+  Polyline(pts, width, c, true);
 }
 
 void Painter::FillEllipse(Vec2 center, Vec2 radii, Color c) {
+  if (!MayShow({center.x - radii.x, center.y - radii.y, 2 * radii.x, 2 * radii.y})) return;
   int n = Segments(std::max(radii.x, radii.y));
-  std::vector<Vec2> pts;
-  for (int i = 1; i <= n; ++i) {
-    float ang = 2 * kPi * i / n;
-    pts.push_back(center + Vec2{std::cos(ang) * radii.x, std::sin(ang) * radii.y});
-  }
-  if (Outline(pts, c)) return;
-  std::vector<Vec2> tris;
+  const std::vector<Vec2>& unit = CircleTable(n);
+  std::vector<Vec2>& pts = tOutline;
+  pts.clear();
+  for (int i = 1; i <= n; ++i) pts.push_back(center + Vec2{unit[size_t(i)].x * radii.x, unit[size_t(i)].y * radii.y});
+  if (Outline(pts.data(), pts.size(), c)) return;
+  std::vector<Vec2>& tris = tTriangles;
+  tris.clear();
   for (int i = 0; i < n; ++i) tris.insert(tris.end(), {center, pts[size_t((i + n - 1) % n)], pts[size_t(i)]});
   Triangles(tris, c);
 }
@@ -139,29 +228,36 @@ void Painter::FillEllipse(Vec2 center, Vec2 radii, Color c) {
 void Painter::FillCircle(Vec2 center, float radius, Color c) { FillEllipse(center, {radius, radius}, c); }
 
 void Painter::OutlineCircle(Vec2 center, float radius, float width, Color c) {
+  float reach = std::fabs(radius) + std::fabs(width);
+  if (!MayShow({center.x - reach, center.y - reach, 2 * reach, 2 * reach})) return;
   int n = Segments(radius);
-  std::vector<Vec2> pts;
-  for (int i = 0; i < n; ++i) {
-    float ang = 2 * kPi * i / n;
-    pts.push_back(center + Vec2{std::cos(ang), std::sin(ang)} * radius);
-  }
+  const std::vector<Vec2>& unit = CircleTable(n);
+  std::vector<Vec2>& pts = tOutline;
+  pts.clear();
+  for (int i = 0; i < n; ++i) pts.push_back(center + unit[size_t(i)] * radius);
   Polyline(pts, width, c, true);
 }
 
 void Painter::FillPolygon(const std::vector<Vec2>& points, Color c) {
-  if (points.size() < 3 || Outline(points, c)) return;
+  if (points.size() < 3 || Outline(points.data(), points.size(), c)) return;
   Triangles(Triangulate(points), c);
 }
 
 void Painter::Line(Vec2 a, Vec2 b, float width, Color c) {
+  const Vec2 ends[2] = {a, b};
+  Rect box = Bounds(ends, 2, std::fabs(width));
+  if (!MayShow(box)) return;
   Vec2 d = (b - a).Normalized();
   Vec2 n{-d.y * width / 2, d.x * width / 2};
-  Triangles({a + n, b + n, b - n, a + n, b - n, a - n}, c);
+  const Vec2 tris[6] = {a + n, b + n, b - n, a + n, b - n, a - n};
+  Triangles(tris, 6, c);
 }
 
 void Painter::Polyline(const std::vector<Vec2>& points, float width, Color c, bool closed) {
   if (points.size() < 2) return;
-  std::vector<Vec2> tris;
+  if (!MayShow(Bounds(points.data(), points.size(), std::fabs(width)))) return;
+  std::vector<Vec2>& tris = tTriangles;
+  tris.clear();
   size_t n = closed ? points.size() : points.size() - 1;
   for (size_t i = 0; i < n; ++i) {
     Vec2 a = points[i], b = points[(i + 1) % points.size()];
@@ -176,7 +272,7 @@ void Painter::Polyline(const std::vector<Vec2>& points, float width, Color c, bo
 }
 
 void Painter::Image(TextureId tex, const Rect& r, Color tint, Rect uv) {
-  if (!tex) return;
+  if (!tex || !MayShow(r)) return;
   // uv has a top-left origin, local space is y up.
   Vertex v[6] = {V({r.x, r.y}, tint, {uv.x, uv.y + uv.h}),
                  V({r.x + r.w, r.y}, tint, {uv.x + uv.w, uv.y + uv.h}),

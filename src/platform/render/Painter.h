@@ -1,6 +1,7 @@
 #pragma once
 // Draws shapes, text and images in a node's local space (y up) through a Renderer.
-// A drawable gets a Painter whose matrix maps its local space to target pixels.
+// A drawable gets a Painter whose matrix maps its local space to target pixels. Shapes that fall
+// wholly outside its view (the target, or the clip) are dropped before any geometry is built.
 #include <string>
 #include <vector>
 
@@ -23,14 +24,33 @@ struct TextOptions {
 
 class Painter {
  public:
-  Painter(Renderer& renderer, const Affine& localToPixels, float alpha = 1.0f)
-      : _renderer(renderer), _m(localToPixels), _alpha(alpha) {}
+  Painter(Renderer& renderer, const Affine& localToPixels, float alpha = 1.0f);
+  // The same renderer, view and alpha with another matrix (a bone, a particle space).
+  Painter(const Painter& parent, const Affine& localToPixels)
+      : _renderer(parent._renderer),
+        _m(localToPixels),
+        _alpha(parent._alpha),
+        _view(parent._view),
+        _occluders(parent._occluders),
+        _occluderCount(parent._occluderCount) {}
 
   Renderer& GetRenderer() const { return _renderer; }
   const Affine& Matrix() const { return _m; }
   float Alpha() const { return _alpha; }
   // How many target pixels one local unit covers (geometric mean of both axes).
   float PixelsPerUnit() const;
+  // Pixels that may be drawn on (the whole target unless narrowed, e.g. to a clip).
+  const Rect& View() const { return _view; }
+  void SetView(const Rect& pixels) { _view = pixels; }
+  // Rectangles of target pixels that what is drawn later covers with opaque colour (the array
+  // outlives the Painter): a shape wholly inside one is not drawn.
+  void SetOccluders(const Rect* pixels, size_t count) {
+    _occluders = pixels;
+    _occluderCount = count;
+  }
+  // False only when nothing of the local rectangle can show: outside the view, or under an
+  // occluder. Whole groups of shapes can be skipped on it.
+  bool MayShow(const Rect& local) const;
 
   void FillRect(const Rect& r, Color c);
   void FillRoundedRect(const Rect& r, float radius, Color c);
@@ -56,13 +76,17 @@ class Painter {
  private:
   Vertex V(Vec2 local, Color c, Vec2 uv = {}) const;
   int Segments(float radius, float arcFraction = 1.0f) const;
+  // Whether a box of target pixels meets the view.
+  bool PixelsShow(float x0, float y0, float x1, float y1) const;
+  void Triangles(const Vec2* points, size_t count, Color c);
   // A filled outline through the renderer's own polygon fill; false when it has none.
-  bool Outline(const std::vector<Vec2>& points, Color c);
+  bool Outline(const Vec2* points, size_t count, Color c);
   Renderer& _renderer;
   Affine _m;
   float _alpha;
-  std::vector<Vertex> _scratch;
-  std::vector<Vec2> _pixels;
+  Rect _view;
+  const Rect* _occluders = nullptr;
+  size_t _occluderCount = 0;
 };
 
 }  // namespace kb

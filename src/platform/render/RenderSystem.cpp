@@ -102,17 +102,44 @@ void RenderSystem::Step() {
   std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
 
   size_t drawn = 0;
+  std::vector<size_t> occluderEntry;
+  std::vector<Rect> occluders;
   for (Camera* cam : cameras) {
     Affine toPixels = cam->WorldToPixels();
-    for (Entry& e : entries) {
+    // What later drawables cover whole with opaque colour, in target pixels, so that earlier ones
+    // skip what would be hidden anyway.
+    occluderEntry.clear();
+    occluders.clear();
+    const Rect screen{0, 0, Screen::Width(), Screen::Height()};
+    for (size_t i = 0; i < entries.size(); ++i) {
+      const Entry& e = entries[i];
+      Rect local;
+      if (e.alpha < 1 || !e.clips.empty() || !(cam->CullingMask() & Layers::Mask(e.layer)) ||
+          !e.drawable->OpaqueArea(&local))
+        continue;
+      Affine m = toPixels * e.drawable->GetNode()->LocalToWorld();
+      if (m.b != 0 || m.c != 0) continue;  // turned: its pixels are no rectangle
+      // Two pixels in from each side: the back ends round corners to whole pixels.
+      Rect px = PixelBounds(m, local);
+      px = {px.x + 2, px.y + 2, px.w - 4, px.h - 4};
+      if (!(px.w > 0 && px.h > 0) || !px.Overlaps(screen)) continue;
+      occluderEntry.push_back(i);
+      occluders.push_back(px);
+    }
+    size_t later = 0;  // the first occluder of an entry after the current one
+    for (size_t i = 0; i < entries.size(); ++i) {
+      Entry& e = entries[i];
       if (!(cam->CullingMask() & Layers::Mask(e.layer))) continue;
+      while (later < occluderEntry.size() && occluderEntry[later] <= i) ++later;
+      Painter painter(*_renderer, toPixels * e.drawable->GetNode()->LocalToWorld(), e.alpha);
+      painter.SetOccluders(occluders.data() + later, occluders.size() - later);
       if (!e.clips.empty()) {
         Rect clip{0, 0, Screen::Width(), Screen::Height()};
         for (auto& [world, r] : e.clips) clip = Intersect(clip, PixelBounds(toPixels * world, r));
         if (clip.w <= 0 || clip.h <= 0) continue;
         _renderer->SetClip(&clip);
+        painter.SetView(clip);
       }
-      Painter painter(*_renderer, toPixels * e.drawable->GetNode()->LocalToWorld(), e.alpha);
       e.drawable->Draw(painter);
       if (!e.clips.empty()) _renderer->SetClip(nullptr);
       ++drawn;

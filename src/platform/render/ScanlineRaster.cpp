@@ -4,6 +4,11 @@
 #include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace kb {
 namespace {
@@ -36,6 +41,19 @@ void Blend(uint32_t* p, uint32_t* end, uint32_t argb) {
   }
 }
 
+// Short runs are most of a frame: whole 16-byte stores, the last one overlapping.
+inline void Fill(uint32_t* p, uint32_t* end, uint32_t argb) {
+#if defined(__SSE2__)
+  if (end - p >= 4) {
+    const __m128i v = _mm_set1_epi32(int(argb));
+    for (uint32_t* last = end - 4; p < last; p += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(end - 4), v);
+    return;
+  }
+#endif
+  for (; p != end; ++p) *p = argb;
+}
+
 }  // namespace
 
 void ScanlineRaster::SetTarget(uint32_t* pixels, int width, int height, int pitch) {
@@ -45,6 +63,7 @@ void ScanlineRaster::SetTarget(uint32_t* pixels, int width, int height, int pitc
   _pitch = pitch;
   _rows.assign(size_t(_height), {});
   _covered.assign(size_t(_width + 63) / 64, 0);
+  _line.assign(size_t(_width), 0);
   _queuedFirst = _queuedEnd = 0;
   SetClip(nullptr);
 }
@@ -89,6 +108,29 @@ void ScanlineRaster::FillPolygon(const Vec2* points, int count, uint32_t argb) {
   Polygon(_points.data(), count, argb);
 }
 
+[[gnu::always_inline]] inline void ScanlineRaster::AddSpan(int y, int64_t x0, int64_t x1, uint32_t argb) {
+  x0 = std::max<int64_t>(x0, _clip.x0);
+  x1 = std::min<int64_t>(x1, _clip.x1);
+  if (x0 >= x1) return;
+  std::vector<Span>& row = _rows[size_t(y)];
+  // Neighbours of one colour (the halves of a quad, a fan) join into one span.
+  if (!row.empty() && row.back().argb == argb) {
+    Span& last = row.back();
+    if (last.x1 == x0) {
+      last.x1 = int32_t(x1);
+      return;
+    }
+    if (last.x0 == x1) {
+      last.x0 = int32_t(x0);
+      return;
+    }
+  }
+  row.push_back({int32_t(x0), int32_t(x1), argb});
+  if (_queuedFirst >= _queuedEnd) _queuedFirst = y, _queuedEnd = y + 1;
+  _queuedFirst = std::min(_queuedFirst, y);
+  _queuedEnd = std::max(_queuedEnd, y + 1);
+}
+
 // Two triangles that split an axis-aligned rectangle along a diagonal: the same pixels as the
 // general path, found cheaply, as most shapes are rectangles.
 bool ScanlineRaster::TryRect(const Point* t0, const Point* t1, uint32_t argb) {
@@ -119,12 +161,18 @@ bool ScanlineRaster::TryRect(const Point* t0, const Point* t1, uint32_t argb) {
 void ScanlineRaster::Polygon(const Point* pts, int count, uint32_t argb) {
   _edges.clear();
   int64_t minX = pts[0].x, maxX = pts[0].x;
+  // Direction changes along the outline: two means every row meets one edge going down and one
+  // going up (triangles, rounded rectangles, ellipses), so each row is one span between them.
+  int firstDir = 0, lastDir = 0, turns = 0;
   for (int i = 0; i < count; ++i) {
     minX = std::min(minX, pts[i].x);
     maxX = std::max(maxX, pts[i].x);
     Point a = pts[i], b = pts[(i + 1) % count];
     if (a.y == b.y) continue;  // rows are sampled between whole pixels: never on a flat edge
     int dir = a.y < b.y ? 1 : -1;
+    if (!firstDir) firstDir = dir;
+    turns += lastDir && dir != lastDir;
+    lastDir = dir;
     if (dir < 0) std::swap(a, b);
     // A row is crossed while its centre y + 0.5 lies in [a.y, b.y).
     int64_t y = std::max<int64_t>(a.y, _clip.y0), yEnd = std::min<int64_t>(b.y, _clip.y1);
@@ -136,8 +184,35 @@ void ScanlineRaster::Polygon(const Point* pts, int count, uint32_t argb) {
     int64_t stepQ = FloorDiv(2 * dx, denom);
     _edges.push_back({y, yEnd, dir, q, q * denom - n, denom, stepQ, 2 * dx - stepQ * denom});
   }
+  turns += lastDir != firstDir;
   if (_edges.empty() || maxX <= _clip.x0 || minX >= _clip.x1) return;
-  std::sort(_edges.begin(), _edges.end(), [](const Edge& a, const Edge& b) { return a.y < b.y; });
+  auto step = [](Edge& e) {
+    e.q += e.stepQ;
+    e.r -= e.stepR;
+    if (e.r < 0) {
+      e.r += e.denom;
+      ++e.q;
+    }
+  };
+  auto byY = [](const Edge& a, const Edge& b) { return a.y < b.y; };
+  if (turns == 2) {
+    // Both chains cover the same rows, each edge after the one before it.
+    auto mid = std::partition(_edges.begin(), _edges.end(), [](const Edge& e) { return e.dir > 0; });
+    std::sort(_edges.begin(), mid, byY);
+    std::sort(mid, _edges.end(), byY);
+    Edge *l = _edges.data(), *lEnd = l + (mid - _edges.begin()), *r = lEnd, *rEnd = _edges.data() + _edges.size();
+    if (l == lEnd || r == rEnd) return;
+    for (int64_t y = std::max(l->y, r->y); l != lEnd && r != rEnd; ++y) {
+      while (l != lEnd && l->yEnd <= y) ++l;
+      while (r != rEnd && r->yEnd <= y) ++r;
+      if (l == lEnd || r == rEnd) break;
+      AddSpan(int(y), std::min(l->q, r->q), std::max(l->q, r->q), argb);
+      step(*l);
+      step(*r);
+    }
+    return;
+  }
+  std::sort(_edges.begin(), _edges.end(), byY);
   int64_t yEnd = 0;
   for (const Edge& e : _edges) yEnd = std::max(yEnd, e.yEnd);
   size_t next = 0;  // edges before it have started
@@ -150,12 +225,7 @@ void ScanlineRaster::Polygon(const Point* pts, int count, uint32_t argb) {
     for (uint32_t i : _active) {
       Edge& e = _edges[i];
       _crossings.push_back({e.q, e.dir});
-      e.q += e.stepQ;
-      e.r -= e.stepR;
-      if (e.r < 0) {
-        e.r += e.denom;
-        ++e.q;
-      }
+      step(e);
     }
     std::sort(_crossings.begin(), _crossings.end(), [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
     int winding = 0;
@@ -169,31 +239,34 @@ void ScanlineRaster::Polygon(const Point* pts, int count, uint32_t argb) {
   }
 }
 
-void ScanlineRaster::AddSpan(int y, int64_t x0, int64_t x1, uint32_t argb) {
-  x0 = std::max<int64_t>(x0, _clip.x0);
-  x1 = std::min<int64_t>(x1, _clip.x1);
-  if (x0 >= x1) return;
-  std::vector<Span>& row = _rows[size_t(y)];
-  // Neighbours of one colour (the halves of a quad, a fan) join into one span.
-  if (!row.empty() && row.back().argb == argb) {
-    Span& last = row.back();
-    if (last.x1 == x0) {
-      last.x1 = int32_t(x1);
-      return;
-    }
-    if (last.x0 == x1) {
-      last.x0 = int32_t(x0);
-      return;
+
+ScanlineRaster::ImageRuns ScanlineRaster::MakeRuns(const uint32_t* image, int width, int height, int pitch) {
+  ImageRuns out;
+  if (!image || width <= 0 || height <= 0 || width > 0xffff) return out;
+  out.width = width;
+  out.height = height;
+  out.rowFirst.reserve(size_t(height) + 1);
+  for (int y = 0; y < height; ++y) {
+    out.rowFirst.push_back(uint32_t(out.runs.size()));
+    const uint32_t* src = image + std::ptrdiff_t(y) * pitch;
+    for (int x = 0; x < width;) {
+      if ((src[x] >> 24) == 0) {
+        ++x;
+        continue;
+      }
+      const bool white = src[x] == 0xffffffffu;
+      int end = x + 1;
+      while (end < width && (src[end] >> 24) != 0 && (src[end] == 0xffffffffu) == white) ++end;
+      out.runs.push_back({uint16_t(x), uint16_t(end), white});
+      x = end;
     }
   }
-  row.push_back({int32_t(x0), int32_t(x1), argb});
-  if (_queuedFirst >= _queuedEnd) _queuedFirst = y, _queuedEnd = y + 1;
-  _queuedFirst = std::min(_queuedFirst, y);
-  _queuedEnd = std::max(_queuedEnd, y + 1);
+  out.rowFirst.push_back(uint32_t(out.runs.size()));
+  return out;
 }
 
 void ScanlineRaster::DrawImage(const uint32_t* image, int width, int height, int pitch, Vec2 a, Vec2 b, Vec2 uvA,
-                               Vec2 uvB, uint32_t tint) {
+                               Vec2 uvB, uint32_t tint, const ImageRuns* runs) {
   if (!_pixels || !image || width <= 0 || height <= 0 || (tint >> 24) == 0) return;
   for (float f : {a.x, a.y, b.x, b.y, uvA.x, uvA.y, uvB.x, uvB.y})
     if (!std::isfinite(f)) return;
@@ -208,6 +281,47 @@ void ScanlineRaster::DrawImage(const uint32_t* image, int width, int height, int
   int cy0 = int(std::max<int64_t>(y0, _clip.y0)), cy1 = int(std::min<int64_t>(y1, _clip.y1));
   if (cx0 >= cx1 || cy0 >= cy1) return;
   FlushRows(cy0, cy1);
+  const uint32_t tr = (tint >> 16) & 0xff, tg = (tint >> 8) & 0xff, tb = tint & 0xff, ta = tint >> 24;
+  const bool white = (tint & 0x00ffffffu) == 0x00ffffffu;
+  // One source pixel over one target pixel.
+  auto put = [&](uint32_t* p, uint32_t s) {
+    uint32_t sa = ((s >> 24) * ta * 257 + 32768) >> 16;  // both alphas, out of 255
+    if (sa == 0) return;
+    if (!white) {
+      uint32_t r = ((s >> 16) & 0xff) * tr * 257 + 32768, g = ((s >> 8) & 0xff) * tg * 257 + 32768,
+               b = (s & 0xff) * tb * 257 + 32768;
+      s = (r >> 16) << 16 | (g >> 16) << 8 | (b >> 16);
+    }
+    s = (s & 0x00ffffffu) | sa << 24;
+    if (sa == 255)
+      *p = s;
+    else
+      Blend(p, p + 1, s);
+  };
+  if (runs && runs->width == width && runs->height == height && x1 - x0 == width && y1 - y0 == height &&
+      uvA.x == 0 && uvB.x == 1 && uvA.y == 0 && uvB.y == 1) {
+    // At its own size, the right way up: the runs say what to draw. Opaque white tinted is the
+    // tint itself.
+    const uint32_t solid = (tint & 0x00ffffffu) | ta << 24;
+    for (int y = cy0; y < cy1; ++y) {
+      const int ty = int(y - y0);
+      const uint32_t* src = image + std::ptrdiff_t(ty) * pitch;
+      uint32_t* line = _pixels + std::ptrdiff_t(y) * _pitch;
+      for (uint32_t k = runs->rowFirst[size_t(ty)]; k < runs->rowFirst[size_t(ty) + 1]; ++k) {
+        const ImageRuns::Run& run = runs->runs[k];
+        int ra = int(std::max<int64_t>(x0 + run.x0, cx0)), rb = int(std::min<int64_t>(x0 + run.x1, cx1));
+        if (ra >= rb) continue;
+        if (!run.white) {
+          for (int x = ra; x < rb; ++x) put(line + x, src[x - x0]);
+        } else if (ta == 255) {
+          Fill(line + ra, line + rb, solid);
+        } else {
+          Blend(line + ra, line + rb, solid);
+        }
+      }
+    }
+    return;
+  }
   // Each pixel centre maps to a texel.
   auto texel = [](int64_t i, int64_t lo, int64_t hi, float ta, float tb, int size) {
     double t = (double(i - lo) + 0.5) / double(hi - lo);
@@ -216,83 +330,125 @@ void ScanlineRaster::DrawImage(const uint32_t* image, int width, int height, int
   };
   _columns.resize(size_t(cx1 - cx0));
   for (int x = cx0; x < cx1; ++x) _columns[size_t(x - cx0)] = texel(x, x0, x1, uvA.x, uvB.x, width);
-  const uint32_t tr = (tint >> 16) & 0xff, tg = (tint >> 8) & 0xff, tb = tint & 0xff, ta = tint >> 24;
-  const bool white = (tint & 0x00ffffffu) == 0x00ffffffu;
   for (int y = cy0; y < cy1; ++y) {
     const uint32_t* src = image + std::ptrdiff_t(texel(y, y0, y1, uvA.y, uvB.y, height)) * pitch;
     uint32_t* line = _pixels + std::ptrdiff_t(y) * _pitch;
-    for (int x = cx0; x < cx1; ++x) {
-      uint32_t s = src[_columns[size_t(x - cx0)]];
-      uint32_t sa = ((s >> 24) * ta * 257 + 32768) >> 16;  // both alphas, out of 255
-      if (sa == 0) continue;
-      if (!white) {
-        uint32_t r = ((s >> 16) & 0xff) * tr * 257 + 32768, g = ((s >> 8) & 0xff) * tg * 257 + 32768,
-                 b = (s & 0xff) * tb * 257 + 32768;
-        s = (r >> 16) << 16 | (g >> 16) << 8 | (b >> 16);
-      }
-      s = (s & 0x00ffffffu) | sa << 24;
-      if (sa == 255)
-        line[x] = s;
-      else
-        Blend(line + x, line + x + 1, s);
-    }
+    for (int x = cx0; x < cx1; ++x) put(line + x, src[_columns[size_t(x - cx0)]]);
   }
 }
 
-void ScanlineRaster::FlushRows(int y0, int y1) {
+void ScanlineRaster::FlushRows(int y0, int y1, bool done) {
   y0 = std::max(y0, _queuedFirst);
   y1 = std::min(y1, _queuedEnd);
-  for (int y = y0; y < y1; ++y) FlushRow(y);
+  for (int y = y0; y < y1; ++y) FlushRow(y, done);
+#if defined(__SSE2__)
+  if (done && y0 < y1) _mm_sfence();  // the streamed rows are in memory before anyone reads them
+#endif
   if (y0 <= _queuedFirst && y1 >= _queuedEnd) _queuedFirst = _queuedEnd = 0;
 }
 
-void ScanlineRaster::FlushRow(int y) {
+namespace {
+
+// Copies a finished row out with stores that do not pull the target into the cache.
+void StreamRow(uint32_t* dst, const uint32_t* src, int n) {
+#if defined(__SSE2__)
+  int i = 0;
+  for (; i < n && (reinterpret_cast<uintptr_t>(dst + i) & 15); ++i) dst[i] = src[i];
+  for (; i + 4 <= n; i += 4)
+    _mm_stream_si128(reinterpret_cast<__m128i*>(dst + i), _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i)));
+  for (; i < n; ++i) dst[i] = src[i];
+#else
+  std::memcpy(dst, src, size_t(n) * sizeof(uint32_t));
+#endif
+}
+
+}  // namespace
+
+void ScanlineRaster::FlushRow(int y, bool done) {
   std::vector<Span>& row = _rows[size_t(y)];
   if (row.empty()) return;
-  // From the top down, keep the parts of each span that no opaque span above it covers.
-  std::fill(_covered.begin(), _covered.end(), 0);
-  _pieces.clear();
-  int uncovered = _width;
-  for (size_t i = row.size(); i-- > 0 && uncovered > 0;) {
-    const Span s = row[i];
-    const bool opaque = (s.argb >> 24) == 255;
-    const size_t firstPiece = _pieces.size();
-    for (int x = s.x0; x < s.x1;) {
-      // The next uncovered pixel at or after x...
-      size_t w = size_t(x) >> 6;
-      uint64_t free = ~_covered[w] & (~0ull << (x & 63));
-      while (!free && (++w << 6) < size_t(s.x1)) free = ~_covered[w];
-      if (!free) break;
-      int a = int((w << 6) + size_t(std::countr_zero(free)));
-      if (a >= s.x1) break;
-      // ...and the next covered one after it.
-      w = size_t(a) >> 6;
-      uint64_t taken = _covered[w] & (~0ull << (a & 63));
-      while (!taken && (++w << 6) < size_t(s.x1)) taken = _covered[w];
-      int b = taken ? std::min(s.x1, int((w << 6) + size_t(std::countr_zero(taken)))) : s.x1;
-      _pieces.push_back({a, b, s.argb});
-      x = b;
+  uint32_t* target = _pixels + std::ptrdiff_t(y) * _pitch;
+  // A row with an opaque span across it does not depend on what the target held: it is put
+  // together in _line and copied out.
+  bool whole = false;
+  for (const Span& s : row)
+    if (s.x0 == 0 && s.x1 == _width && (s.argb >> 24) == 255) {
+      whole = true;
+      break;
     }
-    if (!opaque) continue;
-    for (size_t p = firstPiece; p < _pieces.size(); ++p) {
-      const Span& piece = _pieces[p];
-      uncovered -= piece.x1 - piece.x0;
-      for (int x = piece.x0; x < piece.x1;) {
-        int bit = x & 63, n = std::min(64 - bit, piece.x1 - x);
-        uint64_t mask = (n == 64 ? ~0ull : ((1ull << n) - 1)) << bit;
-        _covered[size_t(x) >> 6] |= mask;
-        x += n;
-      }
-    }
-  }
-  // Then write them bottom up.
-  uint32_t* line = _pixels + std::ptrdiff_t(y) * _pitch;
-  for (size_t p = _pieces.size(); p-- > 0;) {
-    const Span& piece = _pieces[p];
-    if ((piece.argb >> 24) == 255)
-      std::fill(line + piece.x0, line + piece.x1, piece.argb);
+  uint32_t* line = whole ? _line.data() : target;
+  if (row.size() == 1) {
+    if ((row[0].argb >> 24) == 255)
+      Fill(line + row[0].x0, line + row[0].x1, row[0].argb);
     else
-      Blend(line + piece.x0, line + piece.x1, piece.argb);
+      Blend(line + row[0].x0, line + row[0].x1, row[0].argb);
+  } else {
+    // From the top down, each opaque span is written where nothing above it has been: every
+    // pixel once. Translucent parts go on over the finished opaque ones afterwards, bottom up.
+    uint64_t* covered = _covered.data();
+    std::fill(_covered.begin(), _covered.end(), 0);
+    _pieces.clear();
+    int uncovered = _width;
+    for (size_t i = row.size(); i-- > 0 && uncovered > 0;) {
+      const Span s = row[i];
+      const bool opaque = (s.argb >> 24) == 255;
+      const size_t wFirst = size_t(s.x0) >> 6, wLast = size_t(s.x1 - 1) >> 6;
+      if (wFirst == wLast) {  // most spans: within one word, hidden or free whole
+        const uint64_t m = (~0ull << (s.x0 & 63)) & (~0ull >> (63 - ((s.x1 - 1) & 63)));
+        const uint64_t free = m & ~covered[wFirst];
+        if (!free) continue;
+        if (free == m) {
+          if (opaque) {
+            covered[wFirst] |= m;
+            Fill(line + s.x0, line + s.x1, s.argb);
+            uncovered -= s.x1 - s.x0;
+          } else {
+            _pieces.push_back(s);
+          }
+          continue;
+        }
+      }
+      int runStart = 0, runEnd = -1;  // the free run being gathered, across words
+      auto emit = [&] {
+        if (runEnd <= runStart) return;
+        if (opaque) {
+          Fill(line + runStart, line + runEnd, s.argb);
+          uncovered -= runEnd - runStart;
+        } else {
+          _pieces.push_back({runStart, runEnd, s.argb});
+        }
+      };
+      for (size_t w = wFirst; w <= wLast; ++w) {
+        uint64_t m = ~0ull;
+        if (w == wFirst) m &= ~0ull << (s.x0 & 63);
+        if (w == wLast && (s.x1 & 63)) m &= ~0ull >> (64 - (s.x1 & 63));
+        uint64_t free = m & ~covered[w];
+        if (!free) continue;
+        if (opaque) covered[w] |= free;
+        const int base = int(w << 6);
+        while (free) {
+          int a = std::countr_zero(free);
+          uint64_t rest = ~free & (~0ull << a);
+          int b = rest ? std::countr_zero(rest) : 64;
+          free = b == 64 ? 0 : free & (~0ull << b);
+          if (base + a == runEnd) {
+            runEnd = base + b;
+            continue;
+          }
+          emit();
+          runStart = base + a;
+          runEnd = base + b;
+        }
+      }
+      emit();
+    }
+    for (size_t p = _pieces.size(); p-- > 0;) Blend(line + _pieces[p].x0, line + _pieces[p].x1, _pieces[p].argb);
+  }
+  if (whole) {
+    if (done)
+      StreamRow(target, line, _width);
+    else
+      std::memcpy(target, line, size_t(_width) * sizeof(uint32_t));
   }
   row.clear();
 }

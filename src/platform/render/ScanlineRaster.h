@@ -8,8 +8,10 @@
 // below), so shapes sharing an edge meet without gaps and without blending the edge twice.
 //
 // Spans are queued per row and written when the row is flushed: before anyone else draws on or
-// reads it. Then each row is written back to front, skipping what later opaque spans cover, so
-// overdraw (the clear under a backdrop, a backdrop under walls) costs no memory traffic.
+// reads it. Then each row is written front to back, each opaque pixel once, skipping what later
+// opaque spans cover, so overdraw (the clear under a backdrop, a backdrop under walls) costs no
+// memory traffic. A row that an opaque span crosses whole is put together in a buffer that stays
+// in the cache and copied out in one pass.
 #include <cstdint>
 #include <vector>
 
@@ -23,6 +25,20 @@ class ScanlineRaster {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // half-open: [x0, x1) x [y0, y1)
   };
 
+  // An image's pixels sorted out once, row by row, into runs worth drawing: transparent pixels
+  // are left out and runs of opaque white (the inside of text) are filled as one colour.
+  struct ImageRuns {
+    struct Run {
+      uint16_t x0, x1;
+      bool white;  // every pixel 0xffffffff
+    };
+    int width = 0, height = 0;
+    std::vector<uint32_t> rowFirst;  // runs of row y: [rowFirst[y], rowFirst[y + 1])
+    std::vector<Run> runs;
+  };
+  // Empty (width 0) for images too wide for runs.
+  static ImageRuns MakeRuns(const uint32_t* image, int width, int height, int pitch);
+
   // pitch in pixels. The buffer must outlive its use; nothing is drawn until a target is set.
   void SetTarget(uint32_t* pixels, int width, int height, int pitch);
   // Clip for what comes next; null removes it.
@@ -35,12 +51,14 @@ class ScanlineRaster {
   void FillPolygon(const Vec2* points, int count, uint32_t argb);
   // An ARGB image (pitch in pixels) over the pixel rectangle spanned by corners a and b, read
   // between uv corners uvA and uvB (0..1, either way round), its colour multiplied by tint
-  // (0xAARRGGBB) and blended over. Nearest pixel, as SDL copies; written at once.
+  // (0xAARRGGBB) and blended over. Nearest pixel, as SDL copies; written at once. `runs`, made
+  // from the same pixels, speed up drawing the whole image at its own size (text).
   void DrawImage(const uint32_t* image, int width, int height, int pitch, Vec2 a, Vec2 b, Vec2 uvA, Vec2 uvB,
-                 uint32_t tint);
-  // Writes what is queued for rows [y0, y1).
-  void FlushRows(int y0, int y1);
-  void FlushAll() { FlushRows(0, _height); }
+                 uint32_t tint, const ImageRuns* runs = nullptr);
+  // Writes what is queued for rows [y0, y1). `done`: nothing reads these rows again this frame
+  // (the end of a frame), so finished rows are written past the cache.
+  void FlushRows(int y0, int y1, bool done = false);
+  void FlushAll(bool done = false) { FlushRows(0, _height, done); }
 
  private:
   struct Point {
@@ -63,7 +81,7 @@ class ScanlineRaster {
   bool TryRect(const Point* t0, const Point* t1, uint32_t argb);
   void Polygon(const Point* pts, int count, uint32_t argb);
   void AddSpan(int y, int64_t x0, int64_t x1, uint32_t argb);
-  void FlushRow(int y);
+  void FlushRow(int y, bool done);
 
   uint32_t* _pixels = nullptr;
   int _width = 0, _height = 0, _pitch = 0;
@@ -77,6 +95,7 @@ class ScanlineRaster {
   std::vector<Crossing> _crossings;
   std::vector<uint64_t> _covered;
   std::vector<Span> _pieces;
+  std::vector<uint32_t> _line;  // a row is put together here, in the cache, then copied out
   std::vector<int> _columns;
 };
 

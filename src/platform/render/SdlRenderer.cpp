@@ -167,7 +167,9 @@ void SdlRenderer::EndFrame() {
     SDL_RenderCopy(_renderer, _target, nullptr, &dst);
     SDL_RenderPresent(_renderer);
   } else {
-    FlushRaster(0, _height);
+    if (_sdlQueued) SDL_RenderFlush(_renderer);
+    _sdlQueued = false;
+    _raster.FlushAll(true);
     SDL_RenderPresent(_renderer);
   }
   EvictTextCache();
@@ -201,7 +203,7 @@ void SdlRenderer::DrawTriangles(const Vertex* vertices, int count, TextureId tex
     }
   }
   if (_surface && texture > 0 && texture < int(_textures.size()) && _textures[texture].pixels &&
-      DrawImageQuad(vertices, count, _textures[texture].pixels))
+      DrawImageQuad(vertices, count, _textures[texture]))
     return;
   BeforeSdlDraws(vertices, count);
   thread_local std::vector<SDL_Vertex> buf;
@@ -217,7 +219,8 @@ void SdlRenderer::DrawTriangles(const Vertex* vertices, int count, TextureId tex
 }
 
 // An image over an axis-aligned rectangle, as Painter::Image makes it: the raster copies it.
-bool SdlRenderer::DrawImageQuad(const Vertex* v, int count, const SDL_Surface* image) {
+bool SdlRenderer::DrawImageQuad(const Vertex* v, int count, const Texture& texture) {
+  const SDL_Surface* image = texture.pixels;
   if (count != 6) return false;
   const Color& c = v[0].color;
   for (int i = 1; i < 6; ++i) {
@@ -237,7 +240,7 @@ bool SdlRenderer::DrawImageQuad(const Vertex* v, int count, const SDL_Surface* i
   }
   FlushRaster(0, 0);  // SDL's queue first; the raster flushes the rows it draws on
   _raster.DrawImage(static_cast<const uint32_t*>(image->pixels), image->w, image->h, image->pitch / 4, a.position,
-                    b.position, a.uv, b.uv, Argb(c));
+                    b.position, a.uv, b.uv, Argb(c), texture.runs.get());
   return true;
 }
 
@@ -273,13 +276,17 @@ TextureId SdlRenderer::AddTexture(SDL_Texture* tex, int w, int h, SDL_Surface* p
     }
   }
   if (pixels && copy != pixels) SDL_FreeSurface(pixels);
+  std::shared_ptr<const ScanlineRaster::ImageRuns> runs;
+  if (copy)
+    runs = std::make_shared<const ScanlineRaster::ImageRuns>(
+        ScanlineRaster::MakeRuns(static_cast<const uint32_t*>(copy->pixels), copy->w, copy->h, copy->pitch / 4));
   if (!_freeIds.empty()) {
     TextureId id = _freeIds.back();
     _freeIds.pop_back();
-    _textures[id] = {tex, w, h, copy};
+    _textures[id] = {tex, w, h, copy, std::move(runs)};
     return id;
   }
-  _textures.push_back({tex, w, h, copy});
+  _textures.push_back({tex, w, h, copy, std::move(runs)});
   return TextureId(_textures.size() - 1);
 }
 

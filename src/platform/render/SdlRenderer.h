@@ -47,13 +47,14 @@ class SdlRenderer : public Renderer {
   SDL_Window* Window() const { return _window; }
 
  private:
+  struct Texture;
   SdlRenderer() = default;
   bool InitCommon();
   TTF_Font* Font(int pixelSize, bool bold, int outline);
   void LetterboxRect(int* x, int* y, int* w, int* h) const;
   // Takes the texture and, offscreen, an ARGB8888 copy of its pixels (freeing any other surface).
   TextureId AddTexture(SDL_Texture* tex, int w, int h, SDL_Surface* pixels);
-  bool DrawImageQuad(const Vertex* vertices, int count, const SDL_Surface* image);
+  bool DrawImageQuad(const Vertex* vertices, int count, const Texture& image);
   void EvictTextCache();
   // Before SDL draws over these rows: what the raster holds for them goes first.
   void BeforeSdlDraws(const Vertex* vertices, int count);
@@ -74,6 +75,7 @@ class SdlRenderer : public Renderer {
     SDL_Texture* tex = nullptr;
     int w = 0, h = 0;
     SDL_Surface* pixels = nullptr;  // offscreen: the raster draws from it
+    std::shared_ptr<const ScanlineRaster::ImageRuns> runs;  // of pixels
   };
   std::vector<Texture> _textures{Texture{}};
   std::vector<TextureId> _freeIds;

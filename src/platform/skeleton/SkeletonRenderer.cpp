@@ -31,7 +31,7 @@ void SkeletonRenderer::Draw(Painter& painter) {
     if (!slot.attachment) continue;
     Color slotColor = _tint * slot.color;
     if (slotColor.a <= 0) continue;
-    Painter p(painter.GetRenderer(), base * skeleton.Bones()[slotData[i].bone].world, painter.Alpha());
+    Painter p(painter, base * skeleton.Bones()[slotData[i].bone].world);
     for (const SkeletonShape& s : slot.attachment->shapes) {
       Color c = slotColor * s.color;
       switch (s.kind) {

@@ -177,5 +177,29 @@ TEST(ScanlineRaster, ImagesAreTintedAndBlendedAtTheirPlace) {
   EXPECT_EQ(t.At(0, 0), 0xff0000ffu);
 }
 
+TEST(ScanlineRaster, ImagesDrawnThroughTheirRunsMatchTheImageItself) {
+  // Transparent, opaque white, partly transparent and coloured pixels, as text and art have.
+  const int w = 7, h = 3;
+  const std::vector<uint32_t> img = {0x00ffffffu, 0xffffffffu, 0xffffffffu, 0x80ffffffu, 0xffff0000u, 0x00000000u, 0xffffffffu,
+                                     0xffffffffu, 0x40ffffffu, 0x00ffffffu, 0xffffffffu, 0xff00ff00u, 0xc0123456u, 0xffffffffu,
+                                     0x00000000u, 0x00000000u, 0xffffffffu, 0xffffffffu, 0xffffffffu, 0x01ffffffu, 0x00ffffffu};
+  const ScanlineRaster::ImageRuns runs = ScanlineRaster::MakeRuns(img.data(), w, h, w);
+  for (uint32_t tint : {0xffffffffu, 0xff3080c0u, 0x80ffffffu, 0x60a0b0c0u}) {
+    for (bool clipped : {false, true}) {
+      SCOPED_TRACE(testing::Message() << std::hex << tint << (clipped ? " clipped" : ""));
+      Target plain, fast;
+      ScanlineRaster::Box clip{4, 3, 8, 16};
+      for (Target* t : {&plain, &fast}) {
+        t->raster.FillTriangles(Tris({{0, 0}, {16, 0}, {16, 16}, {0, 0}, {16, 16}, {0, 16}}).data(), 6, 0xff405060u);
+        if (clipped) t->raster.SetClip(&clip);
+        t->raster.DrawImage(img.data(), w, h, w, {3, 2}, {3.0f + w, 2.0f + h}, {0, 0}, {1, 1}, tint,
+                            t == &fast ? &runs : nullptr);
+        t->raster.FlushAll();
+      }
+      EXPECT_EQ(plain.px, fast.px);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kb
