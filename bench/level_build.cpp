@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "LargestLevel.h"
 #include "level/LevelBuilder.h"
 #include "level/LevelFormat.h"
 #include "level/LevelMap.h"
@@ -19,27 +20,11 @@ using namespace kb;
 
 namespace {
 
-// The shipped level with the most things in its rooms.
-LevelData LargestLevel() {
-  LevelData best;
-  size_t most = 0;
-  for (const std::string& file : LevelFormat::LevelFiles(std::string(KB_SOURCE_ASSETS_DIR) + "/levels")) {
-    LevelFormat::Result r = LevelFormat::ReadFile(file);
-    if (!r.Ok()) continue;
-    size_t n = 0;
-    for (const auto& t : r.level->visitTowers)
-      for (const auto& room : t.rooms) n += room.units.size() + 1;
-    if (n > most) {
-      most = n;
-      best = *r.level;
-    }
-  }
-  return best;
-}
-
 void BM_LevelBuild(benchmark::State& state) {
   Log::SetMinLevel(LogLevel::Warning);
-  LevelData level = LargestLevel();
+  const auto largest = LargestShippedLevel();
+  if (!largest) return state.SkipWithError("no shipped level");
+  const LevelData& level = *largest;
   Engine engine;
   engine.System<TweenSystem>();
   engine.System<PhysicsSystem>();

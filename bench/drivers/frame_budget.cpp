@@ -52,6 +52,8 @@
 
 #include <SDL.h>
 
+#include "../LargestLevel.h"
+
 extern char** environ;
 namespace fs = std::filesystem;
 using namespace kb;
@@ -104,21 +106,6 @@ double LoadingSceneUs(int frames) {
   RegisterGameScenes(engine);
   engine.LoadSceneNow(kFirstScene);
   return FrameUs(engine, frames);
-}
-
-// The shipped level with the most things in its rooms.
-std::shared_ptr<const LevelData> LargestLevel() {
-  std::shared_ptr<const LevelData> best;
-  size_t most = 0;
-  for (const std::string& file : LevelFormat::LevelFiles(std::string(KB_SOURCE_ASSETS_DIR) + "/levels")) {
-    LevelFormat::Result r = LevelFormat::ReadFile(file);
-    if (!r.Ok()) continue;
-    size_t n = 0;
-    for (const auto& t : r.level->visitTowers)
-      for (const auto& room : t.rooms) n += room.units.size() + 1;
-    if (n > most) most = n, best = std::make_shared<const LevelData>(std::move(*r.level));
-  }
-  return best;
 }
 
 double LevelSceneUs(const std::shared_ptr<const LevelData>& level, bool draw, int frames) {
@@ -249,7 +236,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   const double baseUs = Field(out, "frame_median_us");
-  const auto level = LargestLevel();
+  const auto level = LargestShippedLevel();
   const double loadingUs = LoadingSceneUs(drawn);
   const double levelDrawnUs = level ? LevelSceneUs(level, true, drawn) : -1;
   const double levelUpdateUs = level ? LevelSceneUs(level, false, frames) : -1;

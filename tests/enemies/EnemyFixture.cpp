@@ -11,21 +11,17 @@
 #include "platform/ui/RectTransform.h"
 #include "record/UtilsMain.h"
 
+#include "support/TestSkeletons.h"
+
 namespace kb::test {
 
 std::shared_ptr<const SkeletonData> EnemyTestSkeleton() {
   static std::shared_ptr<const SkeletonData> data = [] {
-    const char* attacks[] = {"Attack", "Attack2", "ATK", "ATK_kiem", "ATK_blade", "ATK_hand", "ATK_leg"};
-    const char* others[] = {"Idle", "Idle2", "Idle3", "IDLE", "Run", "Die", "Die2", "Swoon", "Hurt",
-                            "DIE_blade1", "DIE_blade2", "DIE_blade3", "DIE_sword1", "DIE_sword2", "DIE_sword3",
-                            "DIE_hammer1", "DIE_hammer2", "DIE_knuckle1", "DIE_hand1", "DIE_hand2",
-                            "DIE_hand&leg", "DIE_leg1", "DIE_leg2"};
-    std::string anims;
-    for (const char* a : attacks)
-      anims += std::string(anims.empty() ? "" : ",") + "\"" + a +
-               "\": {\"duration\": 0.5, \"events\": [{\"time\": 0.25, \"name\": \"Start ATK\"},"
-               " {\"time\": 0.5, \"name\": \"End ATK\"}]}";
-    for (const char* a : others) anims += std::string(",\"") + a + "\": {\"duration\": 0.5}";
+    const std::string anims = TestAnimations(
+        {"Attack", "Attack2", "ATK", "ATK_kiem", "ATK_blade", "ATK_hand", "ATK_leg"},
+        {"Idle", "Idle2", "Idle3", "IDLE", "Run", "Die", "Die2", "Swoon", "Hurt", "DIE_blade1", "DIE_blade2",
+         "DIE_blade3", "DIE_sword1", "DIE_sword2", "DIE_sword3", "DIE_hammer1", "DIE_hammer2", "DIE_knuckle1",
+         "DIE_hand1", "DIE_hand2", "DIE_hand&leg", "DIE_leg1", "DIE_leg2"});
     std::string text = R"({"name": "enemy-test", "bones": [{"name": "root"}, {"name": "body", "parent": "root"}],
       "slots": [{"name": "body", "bone": "body", "attachment": "body"},
                 {"name": "weapon", "bone": "body", "attachment": "weapon"}],

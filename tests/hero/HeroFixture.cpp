@@ -17,21 +17,18 @@
 #include "record/UtilsMain.h"
 #include "ui/SoundController.h"
 
+#include "support/TestSkeletons.h"
+
 namespace kb::test {
 
 std::shared_ptr<const SkeletonData> EnemySkeleton() {
   static std::shared_ptr<const SkeletonData> data = [] {
-    const char* attacks[] = {"Attack", "Attack2", "ATK", "ATK_kiem", "ATK_blade", "ATK_hand", "ATK_leg"};
-    const char* others[] = {"Idle", "Idle2", "Idle3", "IDLE", "Run", "Die", "Die2", "Swoon", "Hurt",
-                            "DIE_blade1", "DIE_blade2", "DIE_blade3", "DIE_sword1", "DIE_sword2", "DIE_sword3",
-                            "DIE_hammer1", "DIE_hammer2", "DIE_knuckle1", "DIE_hand1", "DIE_hand2",
-                            "DIE_hand&leg", "DIE_leg1", "DIE_leg2", "Open", "OpenCage", "Win", "Win2", "Animation"};
-    std::string anims;
-    for (const char* a : attacks)
-      anims += std::string(anims.empty() ? "" : ",") + "\"" + a +
-               "\": {\"duration\": 0.5, \"events\": [{\"time\": 0.25, \"name\": \"Start ATK\"},"
-               " {\"time\": 0.5, \"name\": \"End ATK\"}]}";
-    for (const char* a : others) anims += std::string(",\"") + a + "\": {\"duration\": 0.5}";
+    const std::string anims = TestAnimations(
+        {"Attack", "Attack2", "ATK", "ATK_kiem", "ATK_blade", "ATK_hand", "ATK_leg"},
+        {"Idle", "Idle2", "Idle3", "IDLE", "Run", "Die", "Die2", "Swoon", "Hurt", "DIE_blade1", "DIE_blade2",
+         "DIE_blade3", "DIE_sword1", "DIE_sword2", "DIE_sword3", "DIE_hammer1", "DIE_hammer2", "DIE_knuckle1",
+         "DIE_hand1", "DIE_hand2", "DIE_hand&leg", "DIE_leg1", "DIE_leg2", "Open", "OpenCage", "Win", "Win2",
+         "Animation"});
     std::string text = R"({"name": "hero-test-enemy", "bones": [{"name": "root"}],
       "slots": [{"name": "body", "bone": "root", "attachment": "body"}],
       "skins": {"default": {"body": {"body": {"type": "circle", "radius": 0.5}}}},

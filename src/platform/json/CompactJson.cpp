@@ -1,9 +1,9 @@
 #include "platform/json/CompactJson.h"
 
-#include <cmath>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
+
+#include "platform/json/JsonReading.h"
 
 namespace kb {
 
@@ -145,20 +145,8 @@ std::shared_ptr<const CompactJson> CompactJson::Parse(std::string_view text, std
 }
 
 std::shared_ptr<const CompactJson> CompactJson::ReadFile(const std::string& path, std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    if (error) *error = "cannot open " + path;
-    return nullptr;
-  }
   std::string text;
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  in.seekg(0, std::ios::beg);
-  if (size > 0) {
-    text.resize(static_cast<size_t>(size));
-    in.read(text.data(), size);
-    text.resize(static_cast<size_t>(in.gcount()));
-  }
+  if (!JsonReading::ReadText(path, &text, error)) return nullptr;
   std::string why;
   auto doc = Parse(text, &why);
   if (!doc && error) *error = path + ": " + why;
@@ -219,18 +207,12 @@ int64_t CompactJson::Value::AsInt64(int64_t fallback) const {
   if (!_doc) return fallback;
   const Node& n = _doc->_nodes[_index];
   if (n.type == Json::Type::Integer) return n.integerFits ? n.integer : fallback;
-  if (n.type == Json::Type::Float) {
-    const double d = n.number;
-    if (std::isfinite(d) && std::floor(d) == d && std::fabs(d) < 9.2e18) return static_cast<int64_t>(d);
-  }
+  if (n.type == Json::Type::Float) return JsonReading::WholeFromFloat(n.number).value_or(fallback);
   return fallback;
 }
 
 int CompactJson::Value::AsInt(int fallback) const {
-  const int64_t sentinel = int64_t(std::numeric_limits<int>::max()) + 1;
-  const int64_t v = AsInt64(sentinel);
-  if (v == sentinel || v > std::numeric_limits<int>::max() || v < std::numeric_limits<int>::min()) return fallback;
-  return static_cast<int>(v);
+  return JsonReading::NarrowToInt(AsInt64(JsonReading::kOutsideInt), fallback);
 }
 
 double CompactJson::Value::AsDouble(double fallback) const {

@@ -1,10 +1,10 @@
 #include "platform/json/Json.h"
 
-#include <cmath>
 #include <fstream>
-#include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
+
+#include "platform/json/JsonReading.h"
 
 namespace kb {
 
@@ -48,24 +48,8 @@ Json Json::Parse(std::string_view text, std::string* error) {
 }
 
 Json Json::ReadFile(const std::string& path, std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    if (error) *error = "cannot open " + path;
-    return Json();
-  }
-  // Straight into one string of the file's size: no stream buffer and no second copy.
   std::string text;
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  in.seekg(0, std::ios::beg);
-  if (size > 0) {
-    text.resize(size_t(size));
-    in.read(text.data(), size);
-    text.resize(size_t(in.gcount()));
-  } else if (size < 0) {  // not seekable: read it as it comes
-    in.clear();
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
+  if (!JsonReading::ReadText(path, &text, error)) return Json();
   std::string why;
   Json j = Parse(text, &why);
   if (j.IsNull() && !why.empty() && error) *error = path + ": " + why;
@@ -160,18 +144,12 @@ int64_t Json::AsInt64(int64_t fallback) const {
     if (n.is_number_unsigned() && n.get<uint64_t>() > uint64_t(std::numeric_limits<int64_t>::max())) return fallback;
     return n.get<int64_t>();
   }
-  if (n.is_number_float()) {
-    double d = n.get<double>();
-    if (std::isfinite(d) && std::floor(d) == d && std::fabs(d) < 9.2e18) return static_cast<int64_t>(d);
-  }
+  if (n.is_number_float()) return JsonReading::WholeFromFloat(n.get<double>()).value_or(fallback);
   return fallback;
 }
 
 int Json::AsInt(int fallback) const {
-  int64_t sentinel = int64_t(std::numeric_limits<int>::max()) + 1;
-  int64_t v = AsInt64(sentinel);
-  if (v == sentinel || v > std::numeric_limits<int>::max() || v < std::numeric_limits<int>::min()) return fallback;
-  return static_cast<int>(v);
+  return JsonReading::NarrowToInt(AsInt64(JsonReading::kOutsideInt), fallback);
 }
 
 double Json::AsDouble(double fallback) const {
