@@ -6,7 +6,9 @@
 #include <cstddef>
 #include <cstring>
 
-#if defined(__SSE2__)
+#if defined(__x86_64__)
+#include <immintrin.h>
+#elif defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
@@ -41,8 +43,28 @@ void Blend(uint32_t* p, uint32_t* end, uint32_t argb) {
   }
 }
 
-// Short runs are most of a frame: whole 16-byte stores, the last one overlapping.
+#if defined(__x86_64__)
+// Filling is most of the work of a row and bound by stores: where the processor has them, 32-byte
+// stores fill twice as much a cycle.
+[[gnu::target("avx2")]] void FillAvx2(uint32_t* p, uint32_t* end, uint32_t argb) {
+  const __m256i v = _mm256_set1_epi32(int(argb));
+  for (; end - p > 32; p += 32) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + 8), v);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + 16), v);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + 24), v);
+  }
+  for (uint32_t* last = end - 8; p < last; p += 8) _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v);
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(end - 8), v);
+}
+const bool kHasAvx2 = __builtin_cpu_supports("avx2");
+#endif
+
+// Short runs are many: whole 16-byte stores, the last one overlapping.
 inline void Fill(uint32_t* p, uint32_t* end, uint32_t argb) {
+#if defined(__x86_64__)
+  if (end - p >= 8 && kHasAvx2) return FillAvx2(p, end, argb);
+#endif
 #if defined(__SSE2__)
   if (end - p >= 4) {
     const __m128i v = _mm_set1_epi32(int(argb));
@@ -58,11 +80,11 @@ inline void Fill(uint32_t* p, uint32_t* end, uint32_t argb) {
 
 void ScanlineRaster::SetTarget(uint32_t* pixels, int width, int height, int pitch) {
   _pixels = pixels;
-  _width = std::max(0, width);
+  _width = std::clamp(width, 0, 0xffff);  // spans keep x in 16 bits
   _height = std::max(0, height);
   _pitch = pitch;
-  _rows.assign(size_t(_height), {});
-  _covered.assign(size_t(_width + 63) / 64, 0);
+  _spans.assign(size_t(_height) * kRowCapacity, {});
+  _counts.assign(size_t(_height), 0);
   _line.assign(size_t(_width), 0);
   _queuedFirst = _queuedEnd = 0;
   SetClip(nullptr);
@@ -78,7 +100,10 @@ void ScanlineRaster::SetClip(const Box* clip) {
 }
 
 void ScanlineRaster::Clear(uint32_t rgb) {
-  for (auto& row : _rows) row.assign(1, Span{0, _width, rgb | 0xff000000u});
+  for (int y = 0; y < _height; ++y) {
+    _spans[size_t(y) * kRowCapacity] = Span{0, uint16_t(_width), rgb | 0xff000000u};
+    _counts[size_t(y)] = 1;
+  }
   _queuedFirst = 0;
   _queuedEnd = _height;
 }
@@ -108,27 +133,24 @@ void ScanlineRaster::FillPolygon(const Vec2* points, int count, uint32_t argb) {
   Polygon(_points.data(), count, argb);
 }
 
+[[gnu::always_inline]] inline void ScanlineRaster::Push(int y, Span s) {
+  uint32_t& n = _counts[size_t(y)];
+  if (n == kRowCapacity) FlushRow(y, false);  // a crowded row is written early: the same pixels
+  _spans[size_t(y) * kRowCapacity + n++] = s;
+}
+
+// Callers mark the rows they add to with Queue, once per shape.
 [[gnu::always_inline]] inline void ScanlineRaster::AddSpan(int y, int64_t x0, int64_t x1, uint32_t argb) {
   x0 = std::max<int64_t>(x0, _clip.x0);
   x1 = std::min<int64_t>(x1, _clip.x1);
-  if (x0 >= x1) return;
-  std::vector<Span>& row = _rows[size_t(y)];
-  // Neighbours of one colour (the halves of a quad, a fan) join into one span.
-  if (!row.empty() && row.back().argb == argb) {
-    Span& last = row.back();
-    if (last.x1 == x0) {
-      last.x1 = int32_t(x1);
-      return;
-    }
-    if (last.x0 == x1) {
-      last.x0 = int32_t(x0);
-      return;
-    }
-  }
-  row.push_back({int32_t(x0), int32_t(x1), argb});
-  if (_queuedFirst >= _queuedEnd) _queuedFirst = y, _queuedEnd = y + 1;
-  _queuedFirst = std::min(_queuedFirst, y);
-  _queuedEnd = std::max(_queuedEnd, y + 1);
+  if (x0 < x1) Push(y, Span{uint16_t(x0), uint16_t(x1), argb});
+}
+
+void ScanlineRaster::Queue(int64_t y0, int64_t y1) {
+  if (y0 >= y1) return;
+  if (_queuedFirst >= _queuedEnd) _queuedFirst = int(y0), _queuedEnd = int(y1);
+  _queuedFirst = std::min(_queuedFirst, int(y0));
+  _queuedEnd = std::max(_queuedEnd, int(y1));
 }
 
 // Two triangles that split an axis-aligned rectangle along a diagonal: the same pixels as the
@@ -154,20 +176,28 @@ bool ScanlineRaster::TryRect(const Point* t0, const Point* t1, uint32_t argb) {
   if (std::popcount(m0) != 1 || std::popcount(m1) != 1) return false;
   if (std::countr_zero(m0) + std::countr_zero(m1) != 3) return false;
   int ya = int(std::max<int64_t>(y0, _clip.y0)), yb = int(std::min<int64_t>(y1, _clip.y1));
-  for (int y = ya; y < yb; ++y) AddSpan(y, x0, x1, argb);
+  x0 = std::max<int64_t>(x0, _clip.x0);
+  x1 = std::min<int64_t>(x1, _clip.x1);
+  if (x0 >= x1) return true;
+  Queue(ya, yb);
+  for (int y = ya; y < yb; ++y) Push(y, Span{uint16_t(x0), uint16_t(x1), argb});
   return true;
 }
 
 void ScanlineRaster::Polygon(const Point* pts, int count, uint32_t argb) {
+  int64_t minX = pts[0].x, maxX = pts[0].x, minY = pts[0].y, maxY = pts[0].y;
+  for (int i = 1; i < count; ++i) {
+    minX = std::min(minX, pts[i].x), maxX = std::max(maxX, pts[i].x);
+    minY = std::min(minY, pts[i].y), maxY = std::max(maxY, pts[i].y);
+  }
+  if (maxX <= _clip.x0 || minX >= _clip.x1 || maxY <= _clip.y0 || minY >= _clip.y1) return;
   _edges.clear();
-  int64_t minX = pts[0].x, maxX = pts[0].x;
   // Direction changes along the outline: two means every row meets one edge going down and one
   // going up (triangles, rounded rectangles, ellipses), so each row is one span between them.
   int firstDir = 0, lastDir = 0, turns = 0;
+  size_t down = 0;
   for (int i = 0; i < count; ++i) {
-    minX = std::min(minX, pts[i].x);
-    maxX = std::max(maxX, pts[i].x);
-    Point a = pts[i], b = pts[(i + 1) % count];
+    Point a = pts[i], b = pts[i + 1 < count ? i + 1 : 0];
     if (a.y == b.y) continue;  // rows are sampled between whole pixels: never on a flat edge
     int dir = a.y < b.y ? 1 : -1;
     if (!firstDir) firstDir = dir;
@@ -183,9 +213,11 @@ void ScanlineRaster::Polygon(const Point* pts, int count, uint32_t argb) {
     int64_t q = -FloorDiv(-n, denom);
     int64_t stepQ = FloorDiv(2 * dx, denom);
     _edges.push_back({y, yEnd, dir, q, q * denom - n, denom, stepQ, 2 * dx - stepQ * denom});
+    down += dir > 0;
   }
   turns += lastDir != firstDir;
-  if (_edges.empty() || maxX <= _clip.x0 || minX >= _clip.x1) return;
+  if (_edges.empty()) return;
+  Queue(std::max<int64_t>(minY, _clip.y0), std::min<int64_t>(maxY, _clip.y1));
   auto step = [](Edge& e) {
     e.q += e.stepQ;
     e.r -= e.stepR;
@@ -196,12 +228,15 @@ void ScanlineRaster::Polygon(const Point* pts, int count, uint32_t argb) {
   };
   auto byY = [](const Edge& a, const Edge& b) { return a.y < b.y; };
   if (turns == 2) {
-    // Both chains cover the same rows, each edge after the one before it.
-    auto mid = std::partition(_edges.begin(), _edges.end(), [](const Edge& e) { return e.dir > 0; });
-    std::sort(_edges.begin(), mid, byY);
-    std::sort(mid, _edges.end(), byY);
-    Edge *l = _edges.data(), *lEnd = l + (mid - _edges.begin()), *r = lEnd, *rEnd = _edges.data() + _edges.size();
-    if (l == lEnd || r == rEnd) return;
+    // Round the outline the edges going down follow each other from the top, those going up from
+    // the bottom: each chain is in order once turned to start at its top, no sorting needed.
+    if (down == 0 || down == _edges.size()) return;
+    _chain.resize(_edges.size());
+    Edge *l = _chain.data(), *lEnd = l + down, *r = lEnd, *rEnd = l + _edges.size();
+    for (const Edge& e : _edges) *(e.dir > 0 ? l++ : --rEnd) = e;
+    l = _chain.data(), rEnd = l + _edges.size();
+    std::rotate(l, std::min_element(l, lEnd, byY), lEnd);
+    std::rotate(r, std::min_element(r, rEnd, byY), rEnd);
     for (int64_t y = std::max(l->y, r->y); l != lEnd && r != rEnd; ++y) {
       while (l != lEnd && l->yEnd <= y) ++l;
       while (r != rEnd && r->yEnd <= y) ++r;
@@ -365,84 +400,25 @@ void StreamRow(uint32_t* dst, const uint32_t* src, int n) {
 }  // namespace
 
 void ScanlineRaster::FlushRow(int y, bool done) {
-  std::vector<Span>& row = _rows[size_t(y)];
-  if (row.empty()) return;
+  uint32_t& count = _counts[size_t(y)];
+  if (count == 0) return;
+  const Span* row = _spans.data() + size_t(y) * kRowCapacity;
   uint32_t* target = _pixels + std::ptrdiff_t(y) * _pitch;
-  // A row with an opaque span across it does not depend on what the target held: it is put
-  // together in _line and copied out.
-  bool whole = false;
-  for (const Span& s : row)
-    if (s.x0 == 0 && s.x1 == _width && (s.argb >> 24) == 255) {
-      whole = true;
-      break;
-    }
+  // Only what lies over the last opaque span across the whole row shows; such a row does not
+  // depend on what the target held, so it is put together in _line and copied out.
+  uint32_t first = count;
+  while (first > 0) {
+    const Span& s = row[--first];
+    if (s.x0 == 0 && s.x1 == _width && (s.argb >> 24) == 255) break;
+  }
+  const bool whole = row[first].x0 == 0 && row[first].x1 == _width && (row[first].argb >> 24) == 255;
   uint32_t* line = whole ? _line.data() : target;
-  if (row.size() == 1) {
-    if ((row[0].argb >> 24) == 255)
-      Fill(line + row[0].x0, line + row[0].x1, row[0].argb);
+  for (uint32_t i = first; i < count; ++i) {
+    const Span& s = row[i];
+    if ((s.argb >> 24) == 255)
+      Fill(line + s.x0, line + s.x1, s.argb);
     else
-      Blend(line + row[0].x0, line + row[0].x1, row[0].argb);
-  } else {
-    // From the top down, each opaque span is written where nothing above it has been: every
-    // pixel once. Translucent parts go on over the finished opaque ones afterwards, bottom up.
-    uint64_t* covered = _covered.data();
-    std::fill(_covered.begin(), _covered.end(), 0);
-    _pieces.clear();
-    int uncovered = _width;
-    for (size_t i = row.size(); i-- > 0 && uncovered > 0;) {
-      const Span s = row[i];
-      const bool opaque = (s.argb >> 24) == 255;
-      const size_t wFirst = size_t(s.x0) >> 6, wLast = size_t(s.x1 - 1) >> 6;
-      if (wFirst == wLast) {  // most spans: within one word, hidden or free whole
-        const uint64_t m = (~0ull << (s.x0 & 63)) & (~0ull >> (63 - ((s.x1 - 1) & 63)));
-        const uint64_t free = m & ~covered[wFirst];
-        if (!free) continue;
-        if (free == m) {
-          if (opaque) {
-            covered[wFirst] |= m;
-            Fill(line + s.x0, line + s.x1, s.argb);
-            uncovered -= s.x1 - s.x0;
-          } else {
-            _pieces.push_back(s);
-          }
-          continue;
-        }
-      }
-      int runStart = 0, runEnd = -1;  // the free run being gathered, across words
-      auto emit = [&] {
-        if (runEnd <= runStart) return;
-        if (opaque) {
-          Fill(line + runStart, line + runEnd, s.argb);
-          uncovered -= runEnd - runStart;
-        } else {
-          _pieces.push_back({runStart, runEnd, s.argb});
-        }
-      };
-      for (size_t w = wFirst; w <= wLast; ++w) {
-        uint64_t m = ~0ull;
-        if (w == wFirst) m &= ~0ull << (s.x0 & 63);
-        if (w == wLast && (s.x1 & 63)) m &= ~0ull >> (64 - (s.x1 & 63));
-        uint64_t free = m & ~covered[w];
-        if (!free) continue;
-        if (opaque) covered[w] |= free;
-        const int base = int(w << 6);
-        while (free) {
-          int a = std::countr_zero(free);
-          uint64_t rest = ~free & (~0ull << a);
-          int b = rest ? std::countr_zero(rest) : 64;
-          free = b == 64 ? 0 : free & (~0ull << b);
-          if (base + a == runEnd) {
-            runEnd = base + b;
-            continue;
-          }
-          emit();
-          runStart = base + a;
-          runEnd = base + b;
-        }
-      }
-      emit();
-    }
-    for (size_t p = _pieces.size(); p-- > 0;) Blend(line + _pieces[p].x0, line + _pieces[p].x1, _pieces[p].argb);
+      Blend(line + s.x0, line + s.x1, s.argb);
   }
   if (whole) {
     if (done)
@@ -450,7 +426,7 @@ void ScanlineRaster::FlushRow(int y, bool done) {
     else
       std::memcpy(target, line, size_t(_width) * sizeof(uint32_t));
   }
-  row.clear();
+  count = 0;
 }
 
 }  // namespace kb

@@ -65,7 +65,7 @@ class ScanlineRaster {
     int64_t x, y;
   };
   struct Span {
-    int32_t x0, x1;
+    uint16_t x0, x1;
     uint32_t argb;
   };
   // An edge crossing rows [y, yEnd): q is the first pixel right of it on row y, stepped exactly.
@@ -81,20 +81,24 @@ class ScanlineRaster {
   bool TryRect(const Point* t0, const Point* t1, uint32_t argb);
   void Polygon(const Point* pts, int count, uint32_t argb);
   void AddSpan(int y, int64_t x0, int64_t x1, uint32_t argb);
+  void Push(int y, Span s);
+  void Queue(int64_t y0, int64_t y1);  // rows [y0, y1) may hold spans
   void FlushRow(int y, bool done);
 
   uint32_t* _pixels = nullptr;
   int _width = 0, _height = 0, _pitch = 0;
   Box _clip;
-  std::vector<std::vector<Span>> _rows;
+  // Row y's queued spans: _spans[y * kRowCapacity, + _counts[y]), in the order drawn. One block
+  // for all rows keeps the spans of neighbouring rows close in memory.
+  static constexpr uint32_t kRowCapacity = 64;
+  std::vector<Span> _spans;
+  std::vector<uint32_t> _counts;
   int _queuedFirst = 0, _queuedEnd = 0;  // rows that may hold queued spans
   // Scratch, kept to save allocations.
   std::vector<Point> _points;
-  std::vector<Edge> _edges;
+  std::vector<Edge> _edges, _chain;
   std::vector<uint32_t> _active;
   std::vector<Crossing> _crossings;
-  std::vector<uint64_t> _covered;
-  std::vector<Span> _pieces;
   std::vector<uint32_t> _line;  // a row is put together here, in the cache, then copied out
   std::vector<int> _columns;
 };

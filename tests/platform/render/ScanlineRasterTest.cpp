@@ -157,6 +157,23 @@ TEST(ScanlineRaster, LaterOpaqueShapesHideEarlierOnesAndTranslucentOnesBlendInOr
   EXPECT_EQ(u.Count(kBack), 16);
 }
 
+TEST(ScanlineRaster, CrowdedRowsGiveThePixelsOfShapesDrawnOneAtATime) {
+  // Hundreds of overlapping strips on the same rows, opaque and translucent, against the same
+  // strips each written out before the next is drawn.
+  Target crowded(64, 3), oneByOne(64, 3);
+  for (int i = 0; i < 300; ++i) {
+    float x0 = float((i * 7) % 60), x1 = x0 + float(1 + (i * 13) % 9);
+    std::vector<Vertex> strip = Tris({{x0, 0}, {x1, 0}, {x1, 3}, {x0, 0}, {x1, 3}, {x0, 3}});
+    uint32_t argb = (i % 3 ? 0xff000000u : 0x60000000u) | (uint32_t(i) * 2654435761u & 0x00ffffffu);
+    crowded.raster.FillTriangles(strip.data(), 6, argb);
+    oneByOne.raster.FillTriangles(strip.data(), 6, argb);
+    oneByOne.raster.FlushAll();
+  }
+  crowded.raster.FlushAll();
+  oneByOne.raster.FlushAll();
+  EXPECT_EQ(crowded.px, oneByOne.px);
+}
+
 TEST(ScanlineRaster, ImagesAreTintedAndBlendedAtTheirPlace) {
   Target t(8, 8);
   // A 2x2 image: opaque white, transparent, half-transparent white, opaque red.
