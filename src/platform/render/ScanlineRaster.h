@@ -8,10 +8,9 @@
 // below), so shapes sharing an edge meet without gaps and without blending the edge twice.
 //
 // Spans are queued per row and written when the row is flushed: before anyone else draws on or
-// reads it. Then each row is written front to back, each opaque pixel once, skipping what later
-// opaque spans cover, so overdraw (the clear under a backdrop, a backdrop under walls) costs no
-// memory traffic. A row that an opaque span crosses whole is put together in a buffer that stays
-// in the cache and copied out in one pass.
+// reads it. A row is written in drawing order from its last opaque span across the whole width
+// (the clear, a backdrop) up, so what lies under that costs nothing; such a row is put together
+// in a buffer that stays in the cache and copied out in one pass.
 #include <cstdint>
 #include <vector>
 

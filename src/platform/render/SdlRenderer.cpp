@@ -131,21 +131,14 @@ void SdlRenderer::BeforeSdlDraws(const Vertex* v, int count) {
     y1 = std::max(y1, v[i].position.y);
   }
   if (!std::isfinite(y0) || !std::isfinite(y1)) {
-    FlushRaster(0, _height);
+    _raster.FlushRows(0, _height);
   } else {
     // A row of margin: SDL snaps and rounds on its own.
     float limit = float(_height) + 2.0f;
-    FlushRaster(int(std::floor(std::clamp(y0, -2.0f, limit))) - 1, int(std::ceil(std::clamp(y1, -2.0f, limit))) + 2);
+    _raster.FlushRows(int(std::floor(std::clamp(y0, -2.0f, limit))) - 1, int(std::ceil(std::clamp(y1, -2.0f, limit))) + 2);
   }
-  _sdlQueued = true;
 }
 
-void SdlRenderer::FlushRaster(int y0, int y1) {
-  // What SDL has queued was drawn before anything the raster holds for the same rows.
-  if (_sdlQueued) SDL_RenderFlush(_renderer);
-  _sdlQueued = false;
-  _raster.FlushRows(y0, y1);
-}
 
 void SdlRenderer::LetterboxRect(int* x, int* y, int* w, int* h) const {
   int ow = 0, oh = 0;
@@ -167,8 +160,6 @@ void SdlRenderer::EndFrame() {
     SDL_RenderCopy(_renderer, _target, nullptr, &dst);
     SDL_RenderPresent(_renderer);
   } else {
-    if (_sdlQueued) SDL_RenderFlush(_renderer);
-    _sdlQueued = false;
     _raster.FlushAll(true);
     SDL_RenderPresent(_renderer);
   }
@@ -216,6 +207,9 @@ void SdlRenderer::DrawTriangles(const Vertex* vertices, int count, TextureId tex
   }
   SDL_Texture* tex = texture > 0 && texture < int(_textures.size()) ? _textures[texture].tex : nullptr;
   SDL_RenderGeometry(_renderer, tex, buf.data(), count, nullptr, 0);
+  // Offscreen, SDL draws now: the raster may write its rows at any moment (a crowded row is
+  // written early), and everything it holds was drawn after this.
+  if (_surface) SDL_RenderFlush(_renderer);
 }
 
 // An image over an axis-aligned rectangle, as Painter::Image makes it: the raster copies it.
@@ -238,7 +232,6 @@ bool SdlRenderer::DrawImageQuad(const Vertex* v, int count, const Texture& textu
     bool yFromA = k->position.y == a.position.y && k->uv.y == a.uv.y, yFromB = k->position.y == b.position.y && k->uv.y == b.uv.y;
     if (!((xFromA && yFromB) || (xFromB && yFromA))) return false;
   }
-  FlushRaster(0, 0);  // SDL's queue first; the raster flushes the rows it draws on
   _raster.DrawImage(static_cast<const uint32_t*>(image->pixels), image->w, image->h, image->pitch / 4, a.position,
                     b.position, a.uv, b.uv, Argb(c), texture.runs.get());
   return true;
@@ -379,7 +372,7 @@ void SdlRenderer::EvictTextCache() {
 std::vector<uint32_t> SdlRenderer::ReadPixels() {
   std::vector<uint32_t> pixels(size_t(_width) * _height);
   if (_target) SDL_SetRenderTarget(_renderer, _target);
-  if (_surface) FlushRaster(0, _height);
+  if (_surface) _raster.FlushAll();
   if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA8888, pixels.data(), _width * 4) != 0) {
     Log::Error("Cannot read the frame: ", SDL_GetError());
     pixels.clear();

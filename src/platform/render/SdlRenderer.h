@@ -58,8 +58,6 @@ class SdlRenderer : public Renderer {
   void EvictTextCache();
   // Before SDL draws over these rows: what the raster holds for them goes first.
   void BeforeSdlDraws(const Vertex* vertices, int count);
-  // Writes what the raster holds for rows [y0, y1), after what SDL has queued.
-  void FlushRaster(int y0, int y1);
 
   SDL_Window* _window = nullptr;
   SDL_Renderer* _renderer = nullptr;
@@ -69,7 +67,6 @@ class SdlRenderer : public Renderer {
   bool _ttfStarted = false;
   // Offscreen: untextured one-colour triangles go straight into _surface, the rest through SDL.
   ScanlineRaster _raster;
-  bool _sdlQueued = false;
 
   struct Texture {
     SDL_Texture* tex = nullptr;
