@@ -219,12 +219,11 @@ void ScanlineRaster::Polygon(const Point* pts, int count, uint32_t argb) {
   if (_edges.empty()) return;
   Queue(std::max<int64_t>(minY, _clip.y0), std::min<int64_t>(maxY, _clip.y1));
   auto step = [](Edge& e) {
-    e.q += e.stepQ;
+    // Without a branch: along a curve the carry comes at no steady rhythm.
     e.r -= e.stepR;
-    if (e.r < 0) {
-      e.r += e.denom;
-      ++e.q;
-    }
+    const int64_t carry = e.r >> 63;  // -1 when the remainder went below zero
+    e.r += carry & e.denom;
+    e.q += e.stepQ - carry;
   };
   auto byY = [](const Edge& a, const Edge& b) { return a.y < b.y; };
   if (turns == 2) {
@@ -237,13 +236,16 @@ void ScanlineRaster::Polygon(const Point* pts, int count, uint32_t argb) {
     l = _chain.data(), rEnd = l + _edges.size();
     std::rotate(l, std::min_element(l, lEnd, byY), lEnd);
     std::rotate(r, std::min_element(r, rEnd, byY), rEnd);
-    for (int64_t y = std::max(l->y, r->y); l != lEnd && r != rEnd; ++y) {
+    // Row by row down each stretch where the same two edges bound the shape.
+    for (int64_t y = std::max(l->y, r->y);;) {
       while (l != lEnd && l->yEnd <= y) ++l;
       while (r != rEnd && r->yEnd <= y) ++r;
       if (l == lEnd || r == rEnd) break;
-      AddSpan(int(y), std::min(l->q, r->q), std::max(l->q, r->q), argb);
-      step(*l);
-      step(*r);
+      for (const int64_t stop = std::min(l->yEnd, r->yEnd); y < stop; ++y) {
+        AddSpan(int(y), std::min(l->q, r->q), std::max(l->q, r->q), argb);
+        step(*l);
+        step(*r);
+      }
     }
     return;
   }
