@@ -7,6 +7,7 @@
 //   LateUpdate after every Update of the frame
 //   OnDisable  each time it stops being active and enabled
 //   OnDestroy  once, when the deferred destroy runs at the end of the frame
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -43,7 +44,13 @@ class Component : public Object {
   // Destroys this component at the end of the frame.
   void Destroy();
 
+  // Bits a class sets once for the systems that walk every component each frame (the renderer
+  // looks for drawables and groups): a bit test where a type lookup per component would cost.
+  uint32_t Roles() const { return _roles; }
+
  protected:
+  void AddRoles(uint32_t roles) { _roles |= roles; }
+
   virtual void Awake() {}
   virtual void OnEnable() {}
   // The empty hooks note that they were reached, so the engine stops calling a component that
@@ -66,6 +73,7 @@ class Component : public Object {
   uint64_t _createdFrame = 0;
   static constexpr uint8_t kIdleUpdate = 1, kIdleLateUpdate = 2;
   uint8_t _idleHooks = 0;
+  uint32_t _roles = 0;
 };
 
 }  // namespace kb

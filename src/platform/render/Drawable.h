@@ -6,8 +6,12 @@
 
 namespace kb {
 
+// Component::Roles bits of the classes below.
+enum RenderRole : uint32_t { kDrawableRole = 1u << 0, kSortingGroupRole = 1u << 1, kCanvasGroupRole = 1u << 2, kClipRectRole = 1u << 3 };
+
 class Drawable : public Component {
  public:
+  Drawable() { AddRoles(kDrawableRole); }
   int SortingLayer() const { return _sortingLayer; }
   void SetSortingLayer(int layer) { _sortingLayer = layer; }
   int SortingOrder() const { return _sortingOrder; }
@@ -26,6 +30,7 @@ class Drawable : public Component {
 // Makes its subtree one block in the draw order (an interface canvas, a character).
 class SortingGroup : public Component {
  public:
+  SortingGroup() { AddRoles(kSortingGroupRole); }
   int SortingLayer() const { return _sortingLayer; }
   void SetSortingLayer(int layer) { _sortingLayer = layer; }
   int SortingOrder() const { return _sortingOrder; }
@@ -39,6 +44,7 @@ class SortingGroup : public Component {
 // Fades its whole subtree and can stop it from taking touches.
 class CanvasGroup : public Component {
  public:
+  CanvasGroup() { AddRoles(kCanvasGroupRole); }
   float Alpha() const { return _alpha; }
   void SetAlpha(float a) { _alpha = Clamp01(a); }
   bool BlocksRaycasts() const { return _blocksRaycasts; }
@@ -55,6 +61,7 @@ class CanvasGroup : public Component {
 // Clips the drawing of its subtree to a rectangle of its local space.
 class ClipRect : public Component {
  public:
+  ClipRect() { AddRoles(kClipRectRole); }
   Rect LocalRect() const { return _rect; }
   void SetLocalRect(Rect r) { _rect = r; }
 

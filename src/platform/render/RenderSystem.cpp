@@ -32,23 +32,27 @@ struct Entry {
 
 void Collect(Node* node, WalkState state, std::vector<Entry>& out) {
   if (!node->ActiveSelf()) return;
+  uint32_t roles = 0;
   for (size_t i = 0; i < node->ComponentCount(); ++i) {
     Component* c = node->ComponentAt(i);
     if (!c->Enabled() || c->IsDestroying()) continue;
-    if (auto* g = dynamic_cast<SortingGroup*>(c)) {
+    roles |= c->Roles();
+    if (c->Roles() & kSortingGroupRole) {
+      auto* g = static_cast<SortingGroup*>(c);
       state.hasGroup = true;
       state.groupLayer = g->SortingLayer();
       state.groupOrder = g->SortingOrder();
-    } else if (auto* cg = dynamic_cast<CanvasGroup*>(c)) {
-      state.alpha *= cg->Alpha();
-    } else if (auto* clip = dynamic_cast<ClipRect*>(c)) {
-      state.clips.push_back({node->LocalToWorld(), clip->LocalRect()});
+    } else if (c->Roles() & kCanvasGroupRole) {
+      state.alpha *= static_cast<CanvasGroup*>(c)->Alpha();
+    } else if (c->Roles() & kClipRectRole) {
+      state.clips.push_back({node->LocalToWorld(), static_cast<ClipRect*>(c)->LocalRect()});
     }
   }
   if (state.alpha <= 0.0f) return;
-  for (size_t i = 0; i < node->ComponentCount(); ++i) {
-    auto* d = dynamic_cast<Drawable*>(node->ComponentAt(i));
-    if (!d || !d->Enabled() || d->IsDestroying()) continue;
+  for (size_t i = 0; roles & kDrawableRole && i < node->ComponentCount(); ++i) {
+    Component* c = node->ComponentAt(i);
+    if (!(c->Roles() & kDrawableRole) || !c->Enabled() || c->IsDestroying()) continue;
+    auto* d = static_cast<Drawable*>(c);
     int gl = state.hasGroup ? state.groupLayer : d->SortingLayer();
     int go = state.hasGroup ? state.groupOrder : d->SortingOrder();
     out.push_back({d, node->Layer(), {gl, go, d->SortingLayer(), d->SortingOrder(), out.size()}, state.alpha,

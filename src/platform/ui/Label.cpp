@@ -1,7 +1,6 @@
 #include "platform/ui/Label.h"
 
 #include <algorithm>
-#include <sstream>
 
 #include "platform/ui/RectTransform.h"
 
@@ -66,11 +65,11 @@ void Label::Draw(Painter& painter) {
   kb::Color c = DrawColor();
   if (c.a <= 0) return;
 
-  std::ostringstream key;
-  key << _text << '\x1f' << _fontSize << ',' << _bold << ',' << _wrap << ',' << _bestFit << ',' << _minFontSize << ','
-      << _lineSpacing << ',' << r.w << ',' << r.h << ',' << painter.PixelsPerUnit();
-  if (key.str() != _layoutKey) {
-    _layoutKey = key.str();
+  // Lines are wrapped again only when something they depend on changed.
+  LayoutKey key{_fontSize, _minFontSize, _lineSpacing, r.w, r.h, painter.PixelsPerUnit(), _bold, _wrap, _bestFit};
+  if (!(key == _layoutKey) || _text != _layoutText) {
+    _layoutKey = key;
+    _layoutText = _text;
     float size = _fontSize, widest = 0;
     _lines = WrapLines(painter, size, r.w, &widest);
     while (_bestFit && size > _minFontSize) {

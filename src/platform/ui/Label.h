@@ -59,7 +59,13 @@ class Label : public Graphic {
   float _lineSpacing = 1;
 
   // Cached layout of the text.
-  std::string _layoutKey;
+  struct LayoutKey {
+    float fontSize = -1, minFontSize = 0, lineSpacing = 0, width = 0, height = 0, pixelsPerUnit = 0;
+    bool bold = false, wrap = false, bestFit = false;
+    bool operator==(const LayoutKey&) const = default;
+  };
+  LayoutKey _layoutKey;
+  std::string _layoutText;
   std::vector<std::string> _lines;
   float _usedSize = 0;
 };
