@@ -104,6 +104,7 @@ void ScanlineRaster::Clear(uint32_t rgb) {
     _spans[size_t(y) * kRowCapacity] = Span{0, uint16_t(_width), rgb | 0xff000000u};
     _counts[size_t(y)] = 1;
   }
+  _images.clear();
   _queuedFirst = 0;
   _queuedEnd = _height;
 }
@@ -302,6 +303,29 @@ ScanlineRaster::ImageRuns ScanlineRaster::MakeRuns(const uint32_t* image, int wi
   return out;
 }
 
+namespace {
+
+// One image pixel tinted (0xAARRGGBB) over one target pixel; kColoured: the tint is not white.
+template <bool kColoured>
+[[gnu::always_inline]] inline void PutTinted(uint32_t* p, uint32_t s, uint32_t tint) {
+  const uint32_t ta = tint >> 24;
+  const uint32_t sa = ((s >> 24) * ta * 257 + 32768) >> 16;  // both alphas, out of 255
+  if (sa == 0) return;
+  if (kColoured) {
+    const uint32_t r = ((s >> 16) & 0xff) * ((tint >> 16) & 0xff) * 257 + 32768,
+                   g = ((s >> 8) & 0xff) * ((tint >> 8) & 0xff) * 257 + 32768,
+                   b = (s & 0xff) * (tint & 0xff) * 257 + 32768;
+    s = (r >> 16) << 16 | (g >> 16) << 8 | (b >> 16);
+  }
+  s = (s & 0x00ffffffu) | sa << 24;
+  if (sa == 255)
+    *p = s;
+  else
+    Blend(p, p + 1, s);
+}
+
+}  // namespace
+
 void ScanlineRaster::DrawImage(const uint32_t* image, int width, int height, int pitch, Vec2 a, Vec2 b, Vec2 uvA,
                                Vec2 uvB, uint32_t tint, const ImageRuns* runs) {
   if (!_pixels || !image || width <= 0 || height <= 0 || (tint >> 24) == 0) return;
@@ -317,48 +341,24 @@ void ScanlineRaster::DrawImage(const uint32_t* image, int width, int height, int
   int cx0 = int(std::max<int64_t>(x0, _clip.x0)), cx1 = int(std::min<int64_t>(x1, _clip.x1));
   int cy0 = int(std::max<int64_t>(y0, _clip.y0)), cy1 = int(std::min<int64_t>(y1, _clip.y1));
   if (cx0 >= cx1 || cy0 >= cy1) return;
-  FlushRows(cy0, cy1);
-  const uint32_t tr = (tint >> 16) & 0xff, tg = (tint >> 8) & 0xff, tb = tint & 0xff, ta = tint >> 24;
-  const bool white = (tint & 0x00ffffffu) == 0x00ffffffu;
-  // One source pixel over one target pixel.
-  auto put = [&](uint32_t* p, uint32_t s) {
-    uint32_t sa = ((s >> 24) * ta * 257 + 32768) >> 16;  // both alphas, out of 255
-    if (sa == 0) return;
-    if (!white) {
-      uint32_t r = ((s >> 16) & 0xff) * tr * 257 + 32768, g = ((s >> 8) & 0xff) * tg * 257 + 32768,
-               b = (s & 0xff) * tb * 257 + 32768;
-      s = (r >> 16) << 16 | (g >> 16) << 8 | (b >> 16);
-    }
-    s = (s & 0x00ffffffu) | sa << 24;
-    if (sa == 255)
-      *p = s;
-    else
-      Blend(p, p + 1, s);
-  };
   if (runs && runs->width == width && runs->height == height && x1 - x0 == width && y1 - y0 == height &&
       uvA.x == 0 && uvB.x == 1 && uvA.y == 0 && uvB.y == 1) {
-    // At its own size, the right way up: the runs say what to draw. Opaque white tinted is the
-    // tint itself.
-    const uint32_t solid = (tint & 0x00ffffffu) | ta << 24;
+    // At its own size, the right way up (text): each row of the image waits in its target row
+    // like a shape and is drawn from its runs when the row is written.
+    if (_images.size() + size_t(cy1 - cy0) > kImageSpanLimit) FlushAll();
+    Queue(cy0, cy1);
     for (int y = cy0; y < cy1; ++y) {
-      const int ty = int(y - y0);
-      const uint32_t* src = image + std::ptrdiff_t(ty) * pitch;
-      uint32_t* line = _pixels + std::ptrdiff_t(y) * _pitch;
-      for (uint32_t k = runs->rowFirst[size_t(ty)]; k < runs->rowFirst[size_t(ty) + 1]; ++k) {
-        const ImageRuns::Run& run = runs->runs[k];
-        int ra = int(std::max<int64_t>(x0 + run.x0, cx0)), rb = int(std::min<int64_t>(x0 + run.x1, cx1));
-        if (ra >= rb) continue;
-        if (!run.white) {
-          for (int x = ra; x < rb; ++x) put(line + x, src[x - x0]);
-        } else if (ta == 255) {
-          Fill(line + ra, line + rb, solid);
-        } else {
-          Blend(line + ra, line + rb, solid);
-        }
-      }
+      const size_t ty = size_t(y - y0);
+      const ImageRuns::Run *first = runs->runs.data() + runs->rowFirst[ty], *last = runs->runs.data() + runs->rowFirst[ty + 1];
+      if (first == last) continue;
+      const int64_t ra = std::max<int64_t>(x0 + first->x0, cx0), rb = std::min<int64_t>(x0 + (last - 1)->x1, cx1);
+      if (ra >= rb) continue;
+      Push(y, Span{uint16_t(ra), uint16_t(rb), uint32_t(_images.size())});  // alpha 0: an image row
+      _images.push_back({image + std::ptrdiff_t(ty) * pitch, first, last, int(x0), int(ra), int(rb), tint});
     }
     return;
   }
+  FlushRows(cy0, cy1);
   // Each pixel centre maps to a texel.
   auto texel = [](int64_t i, int64_t lo, int64_t hi, float ta, float tb, int size) {
     double t = (double(i - lo) + 0.5) / double(hi - lo);
@@ -370,7 +370,7 @@ void ScanlineRaster::DrawImage(const uint32_t* image, int width, int height, int
   for (int y = cy0; y < cy1; ++y) {
     const uint32_t* src = image + std::ptrdiff_t(texel(y, y0, y1, uvA.y, uvB.y, height)) * pitch;
     uint32_t* line = _pixels + std::ptrdiff_t(y) * _pitch;
-    for (int x = cx0; x < cx1; ++x) put(line + x, src[_columns[size_t(x - cx0)]]);
+    for (int x = cx0; x < cx1; ++x) PutTinted<true>(line + x, src[_columns[size_t(x - cx0)]], tint);
   }
 }
 
@@ -381,7 +381,10 @@ void ScanlineRaster::FlushRows(int y0, int y1, bool done) {
 #if defined(__SSE2__)
   if (done && y0 < y1) _mm_sfence();  // the streamed rows are in memory before anyone reads them
 #endif
-  if (y0 <= _queuedFirst && y1 >= _queuedEnd) _queuedFirst = _queuedEnd = 0;
+  if (y0 <= _queuedFirst && y1 >= _queuedEnd) {
+    _queuedFirst = _queuedEnd = 0;
+    _images.clear();
+  }
 }
 
 namespace {
@@ -401,6 +404,26 @@ void StreamRow(uint32_t* dst, const uint32_t* src, int n) {
 
 }  // namespace
 
+void ScanlineRaster::DrawImageRow(uint32_t* line, const ImageRow& row) {
+  const uint32_t ta = row.tint >> 24, solid = (row.tint & 0x00ffffffu) | ta << 24;  // opaque white tinted
+  const bool coloured = (row.tint & 0x00ffffffu) != 0x00ffffffu;
+  for (const ImageRuns::Run* run = row.first; run != row.last; ++run) {
+    const int ra = std::max(row.x0 + run->x0, row.cx0), rb = std::min(row.x0 + run->x1, row.cx1);
+    if (ra >= rb) continue;
+    if (!run->white) {
+      const uint32_t* src = row.pixels + (ra - row.x0);
+      if (coloured)
+        for (int x = ra; x < rb; ++x) PutTinted<true>(line + x, *src++, row.tint);
+      else
+        for (int x = ra; x < rb; ++x) PutTinted<false>(line + x, *src++, row.tint);
+    } else if (ta == 255) {
+      Fill(line + ra, line + rb, solid);
+    } else {
+      Blend(line + ra, line + rb, solid);
+    }
+  }
+}
+
 void ScanlineRaster::FlushRow(int y, bool done) {
   uint32_t& count = _counts[size_t(y)];
   if (count == 0) return;
@@ -417,10 +440,13 @@ void ScanlineRaster::FlushRow(int y, bool done) {
   uint32_t* line = whole ? _line.data() : target;
   for (uint32_t i = first; i < count; ++i) {
     const Span& s = row[i];
-    if ((s.argb >> 24) == 255)
+    const uint32_t alpha = s.argb >> 24;
+    if (alpha == 255)
       Fill(line + s.x0, line + s.x1, s.argb);
-    else
+    else if (alpha)
       Blend(line + s.x0, line + s.x1, s.argb);
+    else
+      DrawImageRow(line, _images[s.argb]);
   }
   if (whole) {
     if (done)

@@ -50,8 +50,10 @@ class ScanlineRaster {
   void FillPolygon(const Vec2* points, int count, uint32_t argb);
   // An ARGB image (pitch in pixels) over the pixel rectangle spanned by corners a and b, read
   // between uv corners uvA and uvB (0..1, either way round), its colour multiplied by tint
-  // (0xAARRGGBB) and blended over. Nearest pixel, as SDL copies; written at once. `runs`, made
-  // from the same pixels, speed up drawing the whole image at its own size (text).
+  // (0xAARRGGBB) and blended over. Nearest pixel, as SDL copies. `runs`, made from the same
+  // pixels, speed up drawing the whole image at its own size (text); then its rows wait in the
+  // target's rows like shapes, so image and runs must stay until those are flushed. Otherwise
+  // the image is written at once.
   void DrawImage(const uint32_t* image, int width, int height, int pitch, Vec2 a, Vec2 b, Vec2 uvA, Vec2 uvB,
                  uint32_t tint, const ImageRuns* runs = nullptr);
   // Writes what is queued for rows [y0, y1). `done`: nothing reads these rows again this frame
@@ -65,7 +67,15 @@ class ScanlineRaster {
   };
   struct Span {
     uint16_t x0, x1;
-    uint32_t argb;
+    uint32_t argb;  // alpha 0 (never drawn as a colour): a row of an image, _images[argb]
+  };
+  // One row of an image drawn through its runs: target pixel x shows pixels[x - x0], tinted,
+  // within [cx0, cx1).
+  struct ImageRow {
+    const uint32_t* pixels;
+    const ImageRuns::Run *first, *last;
+    int x0, cx0, cx1;
+    uint32_t tint;
   };
   // An edge crossing rows [y, yEnd): q is the first pixel right of it on row y, stepped exactly.
   struct Edge {
@@ -83,6 +93,7 @@ class ScanlineRaster {
   void Push(int y, Span s);
   void Queue(int64_t y0, int64_t y1);  // rows [y0, y1) may hold spans
   void FlushRow(int y, bool done);
+  void DrawImageRow(uint32_t* line, const ImageRow& row);
 
   uint32_t* _pixels = nullptr;
   int _width = 0, _height = 0, _pitch = 0;
@@ -92,6 +103,8 @@ class ScanlineRaster {
   static constexpr uint32_t kRowCapacity = 64;
   std::vector<Span> _spans;
   std::vector<uint32_t> _counts;
+  std::vector<ImageRow> _images;
+  static constexpr size_t kImageSpanLimit = 0xffffff;  // indices stay below the alpha byte
   int _queuedFirst = 0, _queuedEnd = 0;  // rows that may hold queued spans
   // Scratch, kept to save allocations.
   std::vector<Point> _points;

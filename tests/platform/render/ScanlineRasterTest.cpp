@@ -194,7 +194,7 @@ TEST(ScanlineRaster, ImagesAreTintedAndBlendedAtTheirPlace) {
   EXPECT_EQ(t.At(0, 0), 0xff0000ffu);
 }
 
-TEST(ScanlineRaster, ImagesDrawnThroughTheirRunsMatchTheImageItself) {
+TEST(ScanlineRaster, ImagesDrawnThroughTheirRunsMatchTheImageItselfUnderLaterShapes) {
   // Transparent, opaque white, partly transparent and coloured pixels, as text and art have.
   const int w = 7, h = 3;
   const std::vector<uint32_t> img = {0x00ffffffu, 0xffffffffu, 0xffffffffu, 0x80ffffffu, 0xffff0000u, 0x00000000u, 0xffffffffu,
@@ -211,6 +211,10 @@ TEST(ScanlineRaster, ImagesDrawnThroughTheirRunsMatchTheImageItself) {
         if (clipped) t->raster.SetClip(&clip);
         t->raster.DrawImage(img.data(), w, h, w, {3, 2}, {3.0f + w, 2.0f + h}, {0, 0}, {1, 1}, tint,
                             t == &fast ? &runs : nullptr);
+        // Shapes drawn after the image lie over it, whenever its pixels are written.
+        t->raster.SetClip(nullptr);
+        t->raster.FillTriangles(Tris({{5, 3}, {7, 3}, {7, 5}, {5, 3}, {7, 5}, {5, 5}}).data(), 6, 0xff00ff00u);
+        t->raster.FillTriangles(Tris({{2, 2}, {6, 2}, {6, 4}, {2, 2}, {6, 4}, {2, 4}}).data(), 6, 0x80ff00ffu);
         t->raster.FlushAll();
       }
       EXPECT_EQ(plain.px, fast.px);
