@@ -18,12 +18,16 @@ namespace {
 // Far beyond any target, small enough that the edge arithmetic stays well inside 64 bits.
 constexpr double kCoordLimit = 1 << 22;
 
-bool Snap(Vec2 p, int64_t* x, int64_t* y) {
-  if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
-  *x = int64_t(std::floor(std::clamp(double(p.x), -kCoordLimit, kCoordLimit)));
-  *y = int64_t(std::floor(std::clamp(double(p.y), -kCoordLimit, kCoordLimit)));
+// Rounds down to a whole pixel, within the coordinate limit; false for what is not finite.
+inline bool Whole(float f, int64_t* out) {
+  if (!std::isfinite(f)) return false;
+  const double d = std::clamp(double(f), -kCoordLimit, kCoordLimit);
+  const int64_t i = int64_t(d);  // toward zero: one less where that went up
+  *out = i - (double(i) > d);
   return true;
 }
+
+bool Snap(Vec2 p, int64_t* x, int64_t* y) { return Whole(p.x, x) && Whole(p.y, y); }
 
 int64_t FloorDiv(int64_t n, int64_t d) {  // d > 0
   int64_t q = n / d;
