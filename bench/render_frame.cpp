@@ -31,7 +31,7 @@ namespace {
 
 constexpr float kStep = 1.0f / 60;
 
-bool AddDrawingSystems(Engine& engine) {
+bool AddDrawingSystems(Engine& engine, bool everyRow = false) {
   engine.System<AssetCatalogue>();
   auto& render = engine.System<RenderSystem>();
   engine.System<InputSystem>();
@@ -39,7 +39,9 @@ bool AddDrawingSystems(Engine& engine) {
   engine.System<SkeletonSystem>();
   engine.System<PhysicsSystem>();
   engine.System<LayoutSystem>();
-  render.SetRenderer(SdlRenderer::CreateOffscreen());
+  auto renderer = SdlRenderer::CreateOffscreen();
+  if (renderer) renderer->SetReuseUnchangedRows(!everyRow);
+  render.SetRenderer(std::move(renderer));
   engine.SetDrawEnabled(true);
   return render.GetRenderer() != nullptr;
 }
@@ -66,7 +68,9 @@ void BM_DrawLoadingScene(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawLoadingScene)->Unit(benchmark::kMicrosecond);
 
-void BM_DrawLevel59(benchmark::State& state) {
+// everyRow: every row written each frame, as when the camera moves, instead of leaving the rows
+// drawn the same as the frame before.
+void DrawLevel59(benchmark::State& state, bool everyRow) {
   Log::SetMinLevel(LogLevel::Warning);
   LevelFormat::Result r = LevelFormat::ReadFile(std::string(KB_SOURCE_ASSETS_DIR) + "/levels/Level59.json");
   if (!r.Ok()) return state.SkipWithError("Level59 unreadable");
@@ -76,7 +80,7 @@ void BM_DrawLevel59(benchmark::State& state) {
     RegisterHeroKinds(kinds);
     RegisterEnemyKinds(kinds);
     Engine engine;
-    if (!AddDrawingSystems(engine)) {
+    if (!AddDrawingSystems(engine, everyRow)) {
       state.SkipWithError("no offscreen renderer");
     } else {
       Node* cam = engine.CreateNode("Main Camera");
@@ -91,6 +95,9 @@ void BM_DrawLevel59(benchmark::State& state) {
   }
   Preferences::Close();
 }
+void BM_DrawLevel59(benchmark::State& state) { DrawLevel59(state, false); }
+void BM_DrawLevel59EveryRow(benchmark::State& state) { DrawLevel59(state, true); }
 BENCHMARK(BM_DrawLevel59)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawLevel59EveryRow)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

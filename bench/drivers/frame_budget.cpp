@@ -82,7 +82,9 @@ double FrameUs(Engine& engine, int frames) {
 }
 
 // The systems the game's boot gives its engine.
-void AddGameSystems(Engine& engine, bool draw) {
+// everyRow: the offscreen back end writes every row each frame instead of leaving the rows that
+// are drawn the same as last frame, as when the camera moves.
+void AddGameSystems(Engine& engine, bool draw, bool everyRow = false) {
   engine.System<StoreCommitSystem>();
   engine.System<AppLifecycle>();
   engine.System<AssetCatalogue>();
@@ -95,7 +97,9 @@ void AddGameSystems(Engine& engine, bool draw) {
   engine.System<PhysicsSystem>();
   engine.System<LayoutSystem>();
   if (draw) {
-    render.SetRenderer(SdlRenderer::CreateOffscreen());
+    auto renderer = SdlRenderer::CreateOffscreen();
+    if (renderer) renderer->SetReuseUnchangedRows(!everyRow);
+    render.SetRenderer(std::move(renderer));
     engine.SetDrawEnabled(true);
   }
 }
@@ -108,12 +112,12 @@ double LoadingSceneUs(int frames) {
   return FrameUs(engine, frames);
 }
 
-double LevelSceneUs(const std::shared_ptr<const LevelData>& level, bool draw, int frames) {
+double LevelSceneUs(const std::shared_ptr<const LevelData>& level, bool draw, int frames, bool everyRow = false) {
   UnitFactory kinds;  // the game's own unit kinds, outliving the engine
   RegisterHeroKinds(kinds);
   RegisterEnemyKinds(kinds);
   Engine engine;
-  AddGameSystems(engine, draw);
+  AddGameSystems(engine, draw, everyRow);
   Node* cam = engine.CreateNode("Main Camera");
   cam->SetTag("MainCamera");
   cam->AddComponent<Camera>()->SetOrthographicSize(9.6f);
@@ -239,6 +243,7 @@ int main(int argc, char** argv) {
   const auto level = LargestShippedLevel();
   const double loadingUs = LoadingSceneUs(drawn);
   const double levelDrawnUs = level ? LevelSceneUs(level, true, drawn) : -1;
+  const double levelEveryRowUs = level ? LevelSceneUs(level, true, drawn, true) : -1;
   const double levelUpdateUs = level ? LevelSceneUs(level, false, frames) : -1;
   const std::string levelName = level ? fs::path(level->file).stem().string() : "";
   const int levelNumber = level ? std::atoi(levelName.c_str() + std::strcspn(levelName.c_str(), "0123456789")) : 0;
@@ -252,6 +257,8 @@ int main(int argc, char** argv) {
   if (level) {
     std::printf("  %-46s %9.1f us   ratio %.2f\n", ("game: " + level->file.substr(level->file.rfind('/') + 1) + " built, idle").c_str(),
                 levelDrawnUs, levelDrawnUs / baseUs);
+    std::printf("  %-46s %9.1f us   ratio %.2f\n", "  the same, every row written (a moving camera)", levelEveryRowUs,
+                levelEveryRowUs / baseUs);
     std::printf("Update-only frame, headless: median of %d frames\n", frames);
     std::printf("  %-46s %9.1f us   %.3f%% of the 16.67 ms budget\n", "game: same level built, idle", levelUpdateUs,
                 100 * levelUpdateUs / kBudgetUs);

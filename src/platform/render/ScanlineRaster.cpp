@@ -89,6 +89,8 @@ void ScanlineRaster::SetTarget(uint32_t* pixels, int width, int height, int pitc
   _pitch = pitch;
   _spans.assign(size_t(_height) * kRowCapacity, {});
   _counts.assign(size_t(_height), 0);
+  _written.assign(size_t(_height) * kRowCapacity, {});
+  _writtenCount.assign(size_t(_height), 0);
   _line.assign(size_t(_width), 0);
   _queuedFirst = _queuedEnd = 0;
   SetClip(nullptr);
@@ -363,6 +365,7 @@ void ScanlineRaster::DrawImage(const uint32_t* image, int width, int height, int
     return;
   }
   FlushRows(cy0, cy1);
+  Invalidate(cy0, cy1);
   // Each pixel centre maps to a texel.
   auto texel = [](int64_t i, int64_t lo, int64_t hi, float ta, float tb, int size) {
     double t = (double(i - lo) + 0.5) / double(hi - lo);
@@ -376,6 +379,10 @@ void ScanlineRaster::DrawImage(const uint32_t* image, int width, int height, int
     uint32_t* line = _pixels + std::ptrdiff_t(y) * _pitch;
     for (int x = cx0; x < cx1; ++x) PutTinted<true>(line + x, src[_columns[size_t(x - cx0)]], tint);
   }
+}
+
+void ScanlineRaster::Invalidate(int y0, int y1) {
+  for (int y = std::max(y0, 0); y < std::min(y1, _height); ++y) _writtenCount[size_t(y)] = 0;
 }
 
 void ScanlineRaster::FlushRows(int y0, int y1, bool done) {
@@ -441,6 +448,19 @@ void ScanlineRaster::FlushRow(int y, bool done) {
     if (s.x0 == 0 && s.x1 == _width && (s.argb >> 24) == 255) break;
   }
   const bool whole = row[first].x0 == 0 && row[first].x1 == _width && (row[first].argb >> 24) == 255;
+  // A whole row written from colour spans alone is remembered; when it comes again with the
+  // same spans (the next frame, a still backdrop), the target already shows them.
+  const uint32_t n = count - first;
+  Span* written = _written.data() + size_t(y) * kRowCapacity;
+  uint16_t& writtenCount = _writtenCount[size_t(y)];
+  bool remember = whole && _reuseRows;
+  for (uint32_t i = first; i < count && remember; ++i) remember = (row[i].argb >> 24) != 0;  // images may change
+  if (remember && writtenCount == n && std::memcmp(written, row + first, n * sizeof(Span)) == 0) {
+    count = 0;
+    return;
+  }
+  if (remember) std::memcpy(written, row + first, n * sizeof(Span));
+  writtenCount = uint16_t(remember ? n : 0);
   uint32_t* line = whole ? _line.data() : target;
   for (uint32_t i = first; i < count; ++i) {
     const Span& s = row[i];

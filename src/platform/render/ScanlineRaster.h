@@ -60,6 +60,11 @@ class ScanlineRaster {
   // (the end of a frame), so finished rows are written past the cache.
   void FlushRows(int y0, int y1, bool done = false);
   void FlushAll(bool done = false) { FlushRows(0, _height, done); }
+  // The target must keep what the raster wrote into it: a row whose spans are the same as when
+  // it was last written (a still backdrop, frame after frame) is left as it is. Whoever else
+  // draws on rows says so with Invalidate. Off, every row is written each time.
+  void SetReuseUnchangedRows(bool on) { _reuseRows = on; }
+  void Invalidate(int y0, int y1);
 
  private:
   struct Point {
@@ -69,6 +74,7 @@ class ScanlineRaster {
     uint16_t x0, x1;
     uint32_t argb;  // alpha 0 (never drawn as a colour): a row of an image, _images[argb]
   };
+  static_assert(sizeof(Span) == 8, "spans are compared as bytes");
   // One row of an image drawn through its runs: target pixel x shows pixels[x - x0], tinted,
   // within [cx0, cx1).
   struct ImageRow {
@@ -104,6 +110,11 @@ class ScanlineRaster {
   std::vector<Span> _spans;
   std::vector<uint32_t> _counts;
   std::vector<ImageRow> _images;
+  // The spans each row was last written from, from its backdrop up (count 0: the row holds
+  // something they do not say).
+  std::vector<Span> _written;
+  std::vector<uint16_t> _writtenCount;
+  bool _reuseRows = true;
   static constexpr size_t kImageSpanLimit = 0xffffff;  // indices stay below the alpha byte
   int _queuedFirst = 0, _queuedEnd = 0;  // rows that may hold queued spans
   // Scratch, kept to save allocations.

@@ -130,13 +130,15 @@ void SdlRenderer::BeforeSdlDraws(const Vertex* v, int count) {
     y0 = std::min(y0, v[i].position.y);
     y1 = std::max(y1, v[i].position.y);
   }
-  if (!std::isfinite(y0) || !std::isfinite(y1)) {
-    _raster.FlushRows(0, _height);
-  } else {
+  int first = 0, end = _height;
+  if (std::isfinite(y0) && std::isfinite(y1)) {
     // A row of margin: SDL snaps and rounds on its own.
     float limit = float(_height) + 2.0f;
-    _raster.FlushRows(int(std::floor(std::clamp(y0, -2.0f, limit))) - 1, int(std::ceil(std::clamp(y1, -2.0f, limit))) + 2);
+    first = int(std::floor(std::clamp(y0, -2.0f, limit))) - 1;
+    end = int(std::ceil(std::clamp(y1, -2.0f, limit))) + 2;
   }
+  _raster.FlushRows(first, end);
+  _raster.Invalidate(first, end);  // SDL draws on them next
 }
 
 

@@ -29,6 +29,9 @@ class SdlRenderer : public Renderer {
   // An offscreen target; works with SDL's dummy video driver.
   static std::unique_ptr<SdlRenderer> CreateOffscreen(int width = kReferenceWidth, int height = kReferenceHeight);
   ~SdlRenderer() override;
+  // Offscreen: rows drawn the same as last frame are left as they are (on by default); off,
+  // every row is written each frame, as when the whole scene moves.
+  void SetReuseUnchangedRows(bool on) { _raster.SetReuseUnchangedRows(on); }
 
   Vec2 TargetSize() const override { return {float(_width), float(_height)}; }
   void BeginFrame(Color clear) override;

@@ -82,5 +82,33 @@ TEST(Offscreen, SortingOrderDecidesWhatIsOnTop) {
   EXPECT_EQ(render.LastDrawCount(), 2u);
 }
 
+TEST(Offscreen, WhatSdlDrewInOneFrameIsGoneWhenTheNextFrameDrawsWithoutIt) {
+  // A textured triangle that is no rectangle goes through SDL's own drawing; the rows under it
+  // must be written again in the next frame, though their shapes are the same.
+  test::TempDir dir;
+  SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(white, nullptr);
+  SDL_FillRect(white, nullptr, 0xffffffffu);
+  ASSERT_EQ(IMG_SavePNG(white, dir.File("white.png").c_str()), 0);
+  SDL_FreeSurface(white);
+  auto renderer = SdlRenderer::CreateOffscreen(32, 32);
+  ASSERT_NE(renderer, nullptr);
+  TextureId tex = renderer->LoadTexture(dir.File("white.png"));
+  ASSERT_NE(tex, 0);
+  const Color grey(0.5f, 0.5f, 0.5f);
+  const Vertex backdrop[6] = {{{0, 0}, grey, {}},   {{32, 0}, grey, {}},  {{32, 32}, grey, {}},
+                              {{0, 0}, grey, {}},   {{32, 32}, grey, {}}, {{0, 32}, grey, {}}};
+  const Vertex triangle[3] = {{{4, 4}, Color::White(), {0, 0}}, {{28, 4}, Color::White(), {1, 0}},
+                              {{16, 28}, Color::White(), {0.5f, 1}}};
+  for (bool withTriangle : {true, false}) {
+    renderer->BeginFrame(Color::Black());
+    renderer->DrawTriangles(backdrop, 6, 0);
+    if (withTriangle) renderer->DrawTriangles(triangle, 3, tex);
+    renderer->EndFrame();
+    const uint32_t centre = renderer->ReadPixels()[16 * 32 + 16];
+    EXPECT_EQ(centre, withTriangle ? 0xffffffffu : 0x808080ffu) << (withTriangle ? "with" : "without") << " the triangle";
+  }
+}
+
 }  // namespace
 }  // namespace kb

@@ -174,6 +174,63 @@ TEST(ScanlineRaster, CrowdedRowsGiveThePixelsOfShapesDrawnOneAtATime) {
   EXPECT_EQ(crowded.px, oneByOne.px);
 }
 
+std::vector<Vertex> Quad(float x0, float y0, float x1, float y1) {
+  return Tris({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y0}, {x1, y1}, {x0, y1}});
+}
+
+TEST(ScanlineRaster, FramesThatReuseUnchangedRowsMatchFramesDrawnInFull) {
+  // Frames of a few scenes in a changing order, with rows written in the middle of a frame and
+  // images drawn at once now and then, against the same frames with every row written each time.
+  const int w = 40, h = 24;
+  const std::vector<uint32_t> img(6 * 4, 0xc0ff8000u);
+  auto scene = [&](Target& t, int variant, int frame) {
+    t.raster.Clear(0x102030u);
+    t.raster.FillTriangles(Quad(0, 0, float(w), 10).data(), 6, 0xff336699u);  // a backdrop over the clear
+    t.raster.FillTriangles(Quad(4, 2, 30, 20).data(), 6, 0xff999999u);
+    if (variant == 1) t.raster.FillTriangles(Quad(8, 5, 14, 16).data(), 6, 0xffcc3333u);  // a figure that comes and goes
+    if (variant == 2) t.raster.FillTriangles(Quad(9, 5, 15, 16).data(), 6, 0x80cc3333u);
+    if (frame % 5 == 3) t.raster.FlushRows(4, 9);
+    if (frame % 7 == 5) t.raster.DrawImage(img.data(), 6, 4, 6, {20, 12}, {32, 20}, {0, 0}, {1, 1}, 0xffffffffu);
+    t.raster.FillTriangles(Quad(2, 18, 38, 22).data(), 6, 0x60ffffffu);
+    t.raster.FlushAll(true);
+  };
+  Target reused(w, h), full(w, h);
+  full.raster.SetReuseUnchangedRows(false);
+  const int order[] = {0, 0, 1, 1, 1, 2, 0, 2, 2, 1, 0, 0, 0, 1, 2, 2, 0, 1, 1, 0};
+  for (int frame = 0; frame < int(std::size(order)); ++frame) {
+    SCOPED_TRACE(frame);
+    scene(reused, order[frame], frame);
+    scene(full, order[frame], frame);
+    ASSERT_EQ(reused.px, full.px);
+  }
+}
+
+TEST(ScanlineRaster, UnchangedRowsAreLeftAsTheyAreUnlessSomeoneElseDrewOnThem) {
+  Target t(8, 4);
+  auto frame = [&] {
+    t.raster.Clear(0x000000u);
+    t.raster.FillTriangles(Quad(2, 0, 6, 4).data(), 6, 0xff00ff00u);
+    t.raster.FlushAll(true);
+  };
+  frame();
+  t.px[1 * 8 + 3] = 0xffabcdefu;  // a mark in row 1, which the next frame draws the same
+  t.px[2 * 8 + 3] = 0xffabcdefu;  // and in row 2, which someone else says they drew on
+  t.raster.Invalidate(2, 3);
+  frame();
+  EXPECT_EQ(t.px[1 * 8 + 3], 0xffabcdefu) << "an unchanged row is not written again";
+  EXPECT_EQ(t.px[2 * 8 + 3], 0xff00ff00u) << "an invalidated row is written";
+  // Text and images are read again each time: their pixels may have changed under the same name.
+  std::vector<uint32_t> img(2 * 2, 0xffff0000u);
+  const ScanlineRaster::ImageRuns runs = ScanlineRaster::MakeRuns(img.data(), 2, 2, 2);
+  for (uint32_t colour : {0xffff0000u, 0xff0000ffu}) {
+    std::fill(img.begin(), img.end(), colour);
+    t.raster.Clear(0x000000u);
+    t.raster.DrawImage(img.data(), 2, 2, 2, {0, 0}, {2, 2}, {0, 0}, {1, 1}, 0xffffffffu, &runs);
+    t.raster.FlushAll(true);
+    EXPECT_EQ(t.px[0], colour);
+  }
+}
+
 TEST(ScanlineRaster, ImagesAreTintedAndBlendedAtTheirPlace) {
   Target t(8, 8);
   // A 2x2 image: opaque white, transparent, half-transparent white, opaque red.
