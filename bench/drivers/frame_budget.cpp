@@ -3,9 +3,9 @@
 // the process start-up, peak memory and the whole bot run of the shipped levels. Prints times and
 // ratios.
 //
-//   driver_frame_budget [--frames N] [--drawn N] [--starts N]
-// N frames of the baseline and of update-only play (600), drawn game frames (120: each costs
-// tens of milliseconds in the software renderer), process starts (15).
+//   driver_frame_budget [--frames N] [--drawn N] [--starts N] [--rounds N]
+// N frames of the baseline and of update-only play (600), drawn game frames (120), process
+// starts (15), rounds of the baseline and the drawn scenes one after the other (5).
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -218,11 +218,12 @@ double MedianMs(int runs, const std::function<double()>& run) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  int frames = 600, drawn = 120, starts = 15;
+  int frames = 600, drawn = 120, starts = 15, rounds = 5;
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::strcmp(argv[i], "--frames") == 0) frames = std::max(1, std::atoi(argv[i + 1]));
     if (std::strcmp(argv[i], "--drawn") == 0) drawn = std::max(1, std::atoi(argv[i + 1]));
     if (std::strcmp(argv[i], "--starts") == 0) starts = std::max(1, std::atoi(argv[i + 1]));
+    if (std::strcmp(argv[i], "--rounds") == 0) rounds = std::max(1, std::atoi(argv[i + 1]));
   }
   const fs::path here = fs::absolute(argv[0]).parent_path();
   const std::string baseline = (here / "driver_sdl_baseline").string(), game = (here / "keepbreaker").string();
@@ -234,16 +235,29 @@ int main(int argc, char** argv) {
   Preferences::Open(data.string());
   if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) return 1;
 
-  std::string out;
-  if (RunMs(baseline, {"--frames", std::to_string(frames)}, &out) < 0) {
-    std::fprintf(stderr, "frame_budget: %s did not run\n", baseline.c_str());
-    return 1;
-  }
-  const double baseUs = Field(out, "frame_median_us");
+  // The load on this machine comes and goes: rounds of the baseline program and then each drawn
+  // game scene, a ratio per round, and the median of the rounds.
   const auto level = LargestShippedLevel();
-  const double loadingUs = LoadingSceneUs(drawn);
-  const double levelDrawnUs = level ? LevelSceneUs(level, true, drawn) : -1;
-  const double levelEveryRowUs = level ? LevelSceneUs(level, true, drawn, true) : -1;
+  std::vector<double> baseRounds, loadingRounds, idleRounds, everyRowRounds;
+  std::vector<double> loadingRatios, idleRatios, everyRowRatios;
+  for (int round = 0; round < rounds; ++round) {
+    std::string out;
+    if (RunMs(baseline, {"--frames", std::to_string(frames)}, &out) < 0) {
+      std::fprintf(stderr, "frame_budget: %s did not run\n", baseline.c_str());
+      return 1;
+    }
+    const double base = Field(out, "frame_median_us");
+    baseRounds.push_back(base);
+    loadingRounds.push_back(LoadingSceneUs(drawn));
+    loadingRatios.push_back(loadingRounds.back() / base);
+    if (!level) continue;
+    idleRounds.push_back(LevelSceneUs(level, true, drawn));
+    idleRatios.push_back(idleRounds.back() / base);
+    everyRowRounds.push_back(LevelSceneUs(level, true, drawn, true));
+    everyRowRatios.push_back(everyRowRounds.back() / base);
+  }
+  const double baseUs = Median(baseRounds), loadingUs = Median(loadingRounds);
+  const double levelDrawnUs = level ? Median(idleRounds) : -1, levelEveryRowUs = level ? Median(everyRowRounds) : -1;
   const double levelUpdateUs = level ? LevelSceneUs(level, false, frames) : -1;
   const std::string levelName = level ? fs::path(level->file).stem().string() : "";
   const int levelNumber = level ? std::atoi(levelName.c_str() + std::strcspn(levelName.c_str(), "0123456789")) : 0;
@@ -251,14 +265,16 @@ int main(int argc, char** argv) {
   Preferences::Close();
   SDL_Quit();
 
-  std::printf("Drawn frame, 1080x1920 offscreen, SDL software renderer: median of %d frames (game: %d)\n", frames, drawn);
+  std::printf("Drawn frame, 1080x1920 offscreen, SDL software renderer: median of %d rounds, each the median of %d "
+              "baseline frames then of %d frames of each game scene; ratio: median of the rounds' ratios\n",
+              rounds, frames, drawn);
   std::printf("  %-46s %9.1f us\n", "SDL2 baseline: clear + present", baseUs);
-  std::printf("  %-46s %9.1f us   ratio %.2f\n", "game: loading scene", loadingUs, loadingUs / baseUs);
+  std::printf("  %-46s %9.1f us   ratio %.2f\n", "game: loading scene", loadingUs, Median(loadingRatios));
   if (level) {
     std::printf("  %-46s %9.1f us   ratio %.2f\n", ("game: " + level->file.substr(level->file.rfind('/') + 1) + " built, idle").c_str(),
-                levelDrawnUs, levelDrawnUs / baseUs);
+                levelDrawnUs, Median(idleRatios));
     std::printf("  %-46s %9.1f us   ratio %.2f\n", "  the same, every row written (a moving camera)", levelEveryRowUs,
-                levelEveryRowUs / baseUs);
+                Median(everyRowRatios));
     std::printf("Update-only frame, headless: median of %d frames\n", frames);
     std::printf("  %-46s %9.1f us   %.3f%% of the 16.67 ms budget\n", "game: same level built, idle", levelUpdateUs,
                 100 * levelUpdateUs / kBudgetUs);
