@@ -61,10 +61,13 @@ void Blend(uint32_t* p, uint32_t* end, uint32_t argb) {
   for (uint32_t* last = end - 8; p < last; p += 8) _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v);
   _mm256_storeu_si256(reinterpret_cast<__m256i*>(end - 8), v);
 }
-const bool kHasAvx2 = __builtin_cpu_supports("avx2");
+const bool kHasAvx2 = [] {
+  __builtin_cpu_init();  // this runs among the static constructors
+  return __builtin_cpu_supports("avx2") != 0;
+}();
 #endif
 
-// Short runs are many: whole 16-byte stores, the last one overlapping.
+// Whole 16- or 32-byte stores, the last one overlapping.
 inline void Fill(uint32_t* p, uint32_t* end, uint32_t argb) {
 #if defined(__x86_64__)
   if (end - p >= 8 && kHasAvx2) return FillAvx2(p, end, argb);

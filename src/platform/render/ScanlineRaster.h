@@ -10,7 +10,8 @@
 // Spans are queued per row and written when the row is flushed: before anyone else draws on or
 // reads it. A row is written in drawing order from its last opaque span across the whole width
 // (the clear, a backdrop) up, so what lies under that costs nothing; such a row is put together
-// in a buffer that stays in the cache and copied out in one pass.
+// in a buffer that stays in the cache and copied out in one pass, and when it comes again with
+// the same spans (a still scene, frame after frame) it is not written at all.
 #include <cstdint>
 #include <vector>
 
