@@ -90,9 +90,11 @@ void ScanlineRaster::SetTarget(uint32_t* pixels, int width, int height, int pitc
   _width = std::clamp(width, 0, 0xffff);  // spans keep x in 16 bits
   _height = std::max(0, height);
   _pitch = pitch;
-  _spans.assign(size_t(_height) * kRowCapacity, {});
+  // Left uninitialised: only what the counts cover is read, and a target never drawn on (a
+  // headless run) costs no memory.
+  _spans = std::make_unique_for_overwrite<Span[]>(size_t(_height) * kRowCapacity);
   _counts.assign(size_t(_height), 0);
-  _written.assign(size_t(_height) * kRowCapacity, {});
+  _written = std::make_unique_for_overwrite<Span[]>(size_t(_height) * kRowCapacity);
   _writtenCount.assign(size_t(_height), 0);
   _line.assign(size_t(_width), 0);
   _queuedFirst = _queuedEnd = 0;
@@ -441,7 +443,7 @@ void ScanlineRaster::DrawImageRow(uint32_t* line, const ImageRow& row) {
 void ScanlineRaster::FlushRow(int y, bool done) {
   uint32_t& count = _counts[size_t(y)];
   if (count == 0) return;
-  const Span* row = _spans.data() + size_t(y) * kRowCapacity;
+  const Span* row = _spans.get() + size_t(y) * kRowCapacity;
   uint32_t* target = _pixels + std::ptrdiff_t(y) * _pitch;
   // Only what lies over the last opaque span across the whole row shows; such a row does not
   // depend on what the target held, so it is put together in _line and copied out.
@@ -454,7 +456,7 @@ void ScanlineRaster::FlushRow(int y, bool done) {
   // A whole row written from colour spans alone is remembered; when it comes again with the
   // same spans (the next frame, a still backdrop), the target already shows them.
   const uint32_t n = count - first;
-  Span* written = _written.data() + size_t(y) * kRowCapacity;
+  Span* written = _written.get() + size_t(y) * kRowCapacity;
   uint16_t& writtenCount = _writtenCount[size_t(y)];
   bool remember = whole && _reuseRows;
   for (uint32_t i = first; i < count && remember; ++i) remember = (row[i].argb >> 24) != 0;  // images may change

@@ -13,6 +13,7 @@
 // in a buffer that stays in the cache and copied out in one pass, and when it comes again with
 // the same spans (a still scene, frame after frame) it is not written at all.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/render/Renderer.h"
@@ -108,12 +109,12 @@ class ScanlineRaster {
   // Row y's queued spans: _spans[y * kRowCapacity, + _counts[y]), in the order drawn. One block
   // for all rows keeps the spans of neighbouring rows close in memory.
   static constexpr uint32_t kRowCapacity = 64;
-  std::vector<Span> _spans;
+  std::unique_ptr<Span[]> _spans;
   std::vector<uint32_t> _counts;
   std::vector<ImageRow> _images;
   // The spans each row was last written from, from its backdrop up (count 0: the row holds
   // something they do not say).
-  std::vector<Span> _written;
+  std::unique_ptr<Span[]> _written;
   std::vector<uint16_t> _writtenCount;
   bool _reuseRows = true;
   static constexpr size_t kImageSpanLimit = 0xffffff;  // indices stay below the alpha byte
