@@ -170,10 +170,39 @@ PlayFrames LevelInPlay(int levelNumber) {
   return out;
 }
 
+std::string gSelf;  // this program, for --peak-of
+
+// `driver_frame_budget --peak-of EXE ARGS...`: runs EXE and prints its peak resident size. A
+// child's peak as wait4 reports it counts what its parent had resident when it forked, so the
+// game is started from this small fresh process rather than from the driver grown by its scenes.
+int PeakOf(char** argv) {
+  const pid_t pid = fork();
+  if (pid < 0) return 1;
+  if (pid == 0) {
+    execv(argv[0], argv);
+    _exit(127);
+  }
+  int status = 0;
+  rusage usage{};
+  if (wait4(pid, &status, 0, &usage) < 0) return 1;
+  std::printf("peak_kb=%ld\n", usage.ru_maxrss);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+}
+
+double Field(const std::string& text, const std::string& key);
+
 // Runs a program to its end with stdout captured; returns its wall time in ms (-1 on failure) and,
 // when asked, its peak resident memory in MB.
 double RunMs(const std::string& exe, std::vector<std::string> args, std::string* output = nullptr,
              double* peakMb = nullptr) {
+  if (peakMb) {
+    args.insert(args.begin(), {"--peak-of", exe});
+    std::string out;
+    const double ms = RunMs(gSelf, std::move(args), &out);
+    *peakMb = Field(out, "peak_kb") / 1024.0;
+    if (output) *output = out;
+    return ms;
+  }
   const std::string outFile = (fs::temp_directory_path() / ("kb-frame-budget-" + std::to_string(getpid()))).string();
   args.insert(args.begin(), exe);
   std::vector<char*> argv;
@@ -188,9 +217,7 @@ double RunMs(const std::string& exe, std::vector<std::string> args, std::string*
   const int rc = posix_spawn(&pid, exe.c_str(), &fa, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&fa);
   int status = 0;
-  rusage usage{};
-  if (rc != 0 || wait4(pid, &status, 0, &usage) < 0) return -1;
-  if (peakMb) *peakMb = usage.ru_maxrss / 1024.0;
+  if (rc != 0 || waitpid(pid, &status, 0) < 0) return -1;
   const double ms = std::chrono::duration<double, std::milli>(Steady::now() - t0).count();
   if (output) {
     if (FILE* f = std::fopen(outFile.c_str(), "r")) {
@@ -218,6 +245,8 @@ double MedianMs(int runs, const std::function<double()>& run) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc >= 3 && std::strcmp(argv[1], "--peak-of") == 0) return PeakOf(argv + 2);
+  gSelf = fs::absolute(argv[0]).string();
   int frames = 600, drawn = 120, starts = 15, rounds = 5;
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::strcmp(argv[i], "--frames") == 0) frames = std::max(1, std::atoi(argv[i + 1]));
