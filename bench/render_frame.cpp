@@ -46,8 +46,10 @@ bool AddDrawingSystems(Engine& engine, bool everyRow = false) {
   return render.GetRenderer() != nullptr;
 }
 
-void Frames(benchmark::State& state, Engine& engine) {
-  for (int i = 0; i < 30; ++i) engine.Step(kStep);  // fonts, text and skeleton caches filled
+// warmUp: fonts, text and skeleton caches filled; for a level also its opening, when the camera
+// pans over the towers and back (Level59: frames 130 to 340).
+void Frames(benchmark::State& state, Engine& engine, int warmUp = 30) {
+  for (int i = 0; i < warmUp; ++i) engine.Step(kStep);
   for (auto _ : state) engine.Step(kStep);
 }
 
@@ -90,7 +92,7 @@ void DrawLevel59(benchmark::State& state, bool everyRow) {
       root->factory = &kinds;
       root->Initialized(0, std::make_shared<const LevelData>(std::move(*r.level)));
       root->Install();
-      Frames(state, engine);
+      Frames(state, engine, 420);
     }
   }
   Preferences::Close();

@@ -70,8 +70,12 @@ double Median(std::vector<double> v) {
 }
 
 // Median time of one engine frame, after a warm-up (fonts, text and skeleton caches filled).
-double FrameUs(Engine& engine, int frames) {
-  for (int i = 0; i < 30; ++i) engine.Step(kStep);
+
+// A level opens by panning the camera over its towers and back (Level59: frames 130 to 340); a
+// drawn idle level is timed after that. The frames of the pan are what the every-row figure shows.
+constexpr int kLevelOpeningFrames = 420;
+double FrameUs(Engine& engine, int frames, int warmUp = 30) {
+  for (int i = 0; i < warmUp; ++i) engine.Step(kStep);
   std::vector<double> us;
   for (int i = 0; i < frames; ++i) {
     const auto t0 = Steady::now();
@@ -125,7 +129,7 @@ double LevelSceneUs(const std::shared_ptr<const LevelData>& level, bool draw, in
   root->factory = &kinds;
   root->Initialized(0, level);
   root->Install();
-  return FrameUs(engine, frames);
+  return FrameUs(engine, frames, draw ? kLevelOpeningFrames : 30);
 }
 
 struct PlayFrames {
