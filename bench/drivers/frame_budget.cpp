@@ -69,11 +69,11 @@ double Median(std::vector<double> v) {
   return v.empty() ? 0 : v[v.size() / 2];
 }
 
-// Median time of one engine frame, after a warm-up (fonts, text and skeleton caches filled).
-
 // A level opens by panning the camera over its towers and back (Level59: frames 130 to 340); a
 // drawn idle level is timed after that. The frames of the pan are what the every-row figure shows.
 constexpr int kLevelOpeningFrames = 420;
+
+// Median time of one engine frame, after a warm-up (fonts, text and skeleton caches filled).
 double FrameUs(Engine& engine, int frames, int warmUp = 30) {
   for (int i = 0; i < warmUp; ++i) engine.Step(kStep);
   std::vector<double> us;
@@ -193,7 +193,10 @@ int PeakOf(char** argv) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
 }
 
-double Field(const std::string& text, const std::string& key);
+double Field(const std::string& text, const std::string& key) {
+  const size_t at = text.find(key + "=");
+  return at == std::string::npos ? -1 : std::atof(text.c_str() + at + key.size() + 1);
+}
 
 // Runs a program to its end with stdout captured; returns its wall time in ms (-1 on failure) and,
 // when asked, its peak resident memory in MB.
@@ -232,11 +235,6 @@ double RunMs(const std::string& exe, std::vector<std::string> args, std::string*
   }
   std::remove(outFile.c_str());
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ms : -1;
-}
-
-double Field(const std::string& text, const std::string& key) {
-  const size_t at = text.find(key + "=");
-  return at == std::string::npos ? -1 : std::atof(text.c_str() + at + key.size() + 1);
 }
 
 double MedianMs(int runs, const std::function<double()>& run) {

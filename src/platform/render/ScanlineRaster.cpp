@@ -447,12 +447,10 @@ void ScanlineRaster::FlushRow(int y, bool done) {
   uint32_t* target = _pixels + std::ptrdiff_t(y) * _pitch;
   // Only what lies over the last opaque span across the whole row shows; such a row does not
   // depend on what the target held, so it is put together in _line and copied out.
-  uint32_t first = count;
-  while (first > 0) {
-    const Span& s = row[--first];
-    if (s.x0 == 0 && s.x1 == _width && (s.argb >> 24) == 255) break;
-  }
-  const bool whole = row[first].x0 == 0 && row[first].x1 == _width && (row[first].argb >> 24) == 255;
+  auto across = [&](const Span& s) { return s.x0 == 0 && s.x1 == _width && (s.argb >> 24) == 255; };
+  uint32_t first = count - 1;
+  while (first > 0 && !across(row[first])) --first;
+  const bool whole = across(row[first]);
   // A whole row written from colour spans alone is remembered; when it comes again with the
   // same spans (the next frame, a still backdrop), the target already shows them.
   const uint32_t n = count - first;
