@@ -7,6 +7,7 @@
 #include <string>
 
 #include "enemies/EnemyKinds.h"
+#include "flow/GameScenes.h"
 #include "hero/HeroKinds.h"
 #include "level/LevelFormat.h"
 #include "level/LevelRoot.h"
@@ -23,7 +24,6 @@
 #include "platform/storage/Preferences.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/LayoutSystem.h"
-#include "ui/GameScenes.h"
 
 using namespace kb;
 

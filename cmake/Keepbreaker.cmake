@@ -42,25 +42,6 @@ function(kb_add_library name)
   endif()
 endfunction()
 
-# kb_game: every game subsystem, linked as one group so they may call each other in any direction.
-function(kb_add_game_group)
-  add_library(kb_game INTERFACE)
-  set(static_libs "")
-  foreach(sub IN LISTS KB_GAME_SUBSYSTEMS)
-    get_target_property(type kb_${sub} TYPE)
-    if(type STREQUAL "STATIC_LIBRARY")
-      list(APPEND static_libs kb_${sub})
-    else()
-      target_link_libraries(kb_game INTERFACE kb_${sub})
-    endif()
-  endforeach()
-  if(static_libs)
-    list(JOIN static_libs "," joined)
-    target_link_libraries(kb_game INTERFACE "$<LINK_GROUP:RESCAN,${joined}>")
-  endif()
-  target_link_libraries(kb_game INTERFACE kb_platform)
-endfunction()
-
 function(kb_add_tools)
   file(GLOB tool_dirs LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/tools/*)
   foreach(dir IN LISTS tool_dirs)
@@ -145,7 +126,7 @@ function(kb_add_benchmarks)
 endfunction()
 
 # Fuzz targets: every fuzz/*.cpp is one libFuzzer program fuzz_<name> (KB_FUZZ builds only), all
-# built by the target kb_fuzzers. They link the whole game: the record reaches into the services.
+# built by the target kb_fuzzers. They link the whole game.
 function(kb_add_fuzzers)
   file(GLOB fuzz_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/fuzz/*.cpp)
   add_custom_target(kb_fuzzers)

@@ -26,6 +26,7 @@
 
 #include "enemies/EnemyKinds.h"
 #include "flow/AutoPlayer.h"
+#include "flow/GameScenes.h"
 #include "hero/HeroKinds.h"
 #include "level/LevelFormat.h"
 #include "level/LevelRoot.h"
@@ -48,7 +49,6 @@
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/LayoutSystem.h"
 #include "record/Constants.h"
-#include "ui/GameScenes.h"
 
 #include <SDL.h>
 

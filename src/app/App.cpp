@@ -6,23 +6,23 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "flow/GameScenes.h"
+#include "platform/assets/AssetCatalogue.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Random.h"
 #include "platform/core/WallClock.h"
-#include "platform/assets/AssetCatalogue.h"
-#include "platform/audio/AudioSystem.h"
 #include "platform/device/AppLifecycle.h"
 #include "platform/input/InputSystem.h"
 #include "platform/l10n/Localization.h"
-#include "platform/storage/Preferences.h"
-#include "platform/storage/StoreCommitSystem.h"
 #include "platform/render/EventPump.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/skeleton/SkeletonData.h"
-#include "ui/GameScenes.h"
+#include "platform/storage/Preferences.h"
+#include "platform/storage/StoreCommitSystem.h"
 
 namespace kb {
 namespace {

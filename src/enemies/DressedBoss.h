@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "enemies/EnemyUnit.h"
-#include "enemies/NameBoss.h"
 #include "enemies/WeaponDeath.h"
+#include "level/NameBoss.h"
 
 namespace kb {
 

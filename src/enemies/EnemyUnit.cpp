@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "hero/SkeletonAttackHandle.h"
+#include "enemies/SkeletonAttackHandle.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/physics/Collider2D.h"
@@ -11,7 +11,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
-#include "ui/SoundController.h"
+#include "services/SoundController.h"
 
 namespace kb {
 

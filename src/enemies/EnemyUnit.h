@@ -13,7 +13,7 @@
 #include "level/IAnim.h"
 #include "level/Unit.h"
 #include "platform/core/Object.h"
-#include "ui/SoundType.h"
+#include "services/SoundType.h"
 
 namespace kb {
 

@@ -21,10 +21,10 @@
 #include "record/PrefManager.h"
 #include "record/TimeUtils.h"
 #include "record/UtilsMain.h"
+#include "services/MusicController.h"
 #include "ui/Ads.h"
 #include "ui/Analytics.h"
 #include "ui/MoveOutAnimation.h"
-#include "ui/MusicController.h"
 #include "ui/PopupController.h"
 
 namespace kb {

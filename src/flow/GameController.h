@@ -19,6 +19,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
 #include "record/Singleton.h"
+#include "ui/PopupHost.h"
 
 namespace kb {
 
@@ -33,7 +34,8 @@ class MoveOutAnimation;
 class Player;
 class Princess;
 
-class GameController : public Singleton<GameController>, public LevelHost, public PlayerHost, public IKrakenHost {
+class GameController : public Singleton<GameController>, public LevelHost, public PlayerHost, public PopupHost,
+                       public IKrakenHost {
  public:
   // Scene settings.
   Ref<Camera> UICamera;
@@ -74,7 +76,7 @@ class GameController : public Singleton<GameController>, public LevelHost, publi
   void OnHeroDragTurnStarted() override;
   void OnHeroMovedToSlot() override;
 
-  // LevelHost
+  // LevelHost (SetEnableTouch serves PopupHost too)
   void SetEnableTouch(bool on) override;
   bool IsEnableTouch() const override;
   Vec2 PositionCameraOrigin() const override { return positionCameraOrigin; }
@@ -91,22 +93,22 @@ class GameController : public Singleton<GameController>, public LevelHost, publi
   LevelRoot* Root() const { return root.Get(); }
   LevelMap* Map() const;
   // The hero and the lock item are looked up once per level, the princess at every call.
-  Player* GetPlayer() const;
+  Player* GetPlayer() const override;
   Princess* GetPrincess() const;
   ItemLock* GetItemLock() const;
   Node* Boss() const;
 
-  // The ways out of a level.
-  void OnNextLevel();
-  void OnReplayLevel();
-  void OnReplayWin();
+  // The ways out of a level (PopupHost).
+  void OnNextLevel() override;
+  void OnReplayLevel() override;
+  void OnReplayWin() override;
   void OnSkipLevel(std::function<void()> onAdCompleted);
   void OnSkipLevel();
   // A skipped level, paid with a rewarded ad: the counter moves on and the next level loads.
-  void SkipToNextLevel();
-  void OnBackToHome();
+  void SkipToNextLevel() override;
+  void OnBackToHome() override;
   void GoToHome();
-  void ShowPopupWin();
+  void ShowPopupWin() override;
   void ShowRatePopup();
 
   // Presentation.

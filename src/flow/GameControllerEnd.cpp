@@ -15,12 +15,12 @@
 #include "record/EventController.h"
 #include "record/TimeUtils.h"
 #include "record/UtilsMain.h"
+#include "services/SoundController.h"
 #include "ui/Ads.h"
 #include "ui/Analytics.h"
 #include "ui/LosePopup.h"
 #include "ui/PopupController.h"
 #include "ui/RatePopup.h"
-#include "ui/SoundController.h"
 #include "ui/WinPopup.h"
 
 namespace kb {

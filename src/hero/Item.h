@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "hero/ItemType.h"
 #include "level/IUnit.h"
+#include "level/ItemType.h"
 #include "platform/core/Component.h"
 
 namespace kb {

@@ -6,7 +6,7 @@
 #include "level/Unit.h"
 #include "platform/skeleton/SkeletonRenderer.h"
 #include "platform/ui/Label.h"
-#include "ui/SoundController.h"
+#include "services/SoundController.h"
 
 namespace kb {
 

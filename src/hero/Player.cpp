@@ -1,13 +1,13 @@
 #include "hero/Player.h"
 
+#include "enemies/SkeletonAttackHandle.h"
 #include "hero/ItemLock.h"
 #include "hero/PlayerDragTranslate.h"
 #include "hero/PlayerHost.h"
-#include "hero/SkeletonAttackHandle.h"
+#include "level/HomeTower.h"
 #include "level/LevelData.h"
 #include "level/LevelLayers.h"
 #include "level/LevelMap.h"
-#include "level/HomeTower.h"
 #include "level/RoomTower.h"
 #include "level/VisitTower.h"
 #include "platform/core/Engine.h"
@@ -26,7 +26,7 @@
 #include "platform/ui/RectTransform.h"
 #include "record/Data.h"
 #include "record/ResourcesController.h"
-#include "ui/SoundController.h"
+#include "services/SoundController.h"
 
 namespace kb {
 

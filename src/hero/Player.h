@@ -20,9 +20,9 @@
 #include <vector>
 
 #include "hero/ETurn.h"
-#include "hero/ItemType.h"
 #include "level/ELevelCondition.h"
 #include "level/IAnim.h"
+#include "level/ItemType.h"
 #include "level/Unit.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"

@@ -16,7 +16,7 @@
 #include "platform/ui/Label.h"
 #include "record/Data.h"
 #include "record/UtilsMain.h"
-#include "ui/SoundController.h"
+#include "services/SoundController.h"
 
 namespace kb {
 

@@ -19,7 +19,7 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Label.h"
-#include "ui/SoundController.h"
+#include "services/SoundController.h"
 
 namespace kb {
 

@@ -16,7 +16,7 @@
 #include "platform/fx/ParticleSystem.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Label.h"
-#include "ui/SoundController.h"
+#include "services/SoundController.h"
 
 namespace kb {
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "enemies/NameBoss.h"
-#include "hero/ItemType.h"
 #include "level/ELevelCondition.h"
 #include "level/EUnitType.h"
+#include "level/ItemType.h"
+#include "level/NameBoss.h"
 #include "platform/json/Json.h"
 
 namespace kb {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "hero/ItemType.h"
+#include "level/ItemType.h"
 #include "level/LevelFormat.h"
 #include "platform/json/Json.h"
 

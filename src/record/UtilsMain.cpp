@@ -6,8 +6,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/json/Json.h"
-#include "services/CheckInternet.h"
-#include "services/GamePerformanceManager.h"
 
 namespace kb {
 
@@ -40,17 +38,13 @@ const ConfiguredText kConfigured[] = {
 void UtilsMain::LoadScene(const std::string& name) {
   Engine* engine = Engine::Current();
   if (!engine) return;
-  GamePerformanceManager& telemetry = CheckInternet::gamePerformanceManager();
-  groupHandle = static_cast<int64_t>(telemetry.StartRecordingLoadingGroup());
-  eventHandle = static_cast<int64_t>(telemetry.StartRecordingLoadingEvent(GamePerformanceManager::BuildIndexOf(name)));
+  if (sceneLoadTimer.start) sceneLoadTimer.start(name, groupHandle, eventHandle);
   engine->LoadScene(name);
 }
 
 void UtilsMain::CleanupLoadingScreen() {
   if (eventHandle == 0 && groupHandle == 0) return;
-  GamePerformanceManager& telemetry = CheckInternet::gamePerformanceManager();
-  telemetry.StopRecordingLoadingEvent(static_cast<uint64_t>(eventHandle));
-  telemetry.StopRecordingLoadingGroup(static_cast<uint64_t>(groupHandle));
+  if (sceneLoadTimer.stop) sceneLoadTimer.stop(groupHandle, eventHandle);
   eventHandle = 0;
   groupHandle = 0;
 }

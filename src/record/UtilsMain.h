@@ -4,6 +4,7 @@
 // The ad unit identifiers and the mediation SDK key are not in the code: LoadSettings() reads
 // them from assets/catalogues/settings.json, and the environment can override each one.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace kb {
@@ -48,6 +49,16 @@ class UtilsMain {
 
   // The loading-time measurement that is running.
   static inline int64_t groupHandle = 0, eventHandle = 0;
+
+  // Times the scene loads. The record knows no telemetry: the game's start-up hands in the
+  // performance telemetry of the services here. Without it scene loads go untimed.
+  struct SceneLoadTimer {
+    // Opens the measurement of loading `scene`; sets the group and event handles.
+    std::function<void(const std::string& scene, int64_t& group, int64_t& event)> start;
+    std::function<void(int64_t group, int64_t event)> stop;
+  };
+  // Wiring, not a setting: Reset() keeps it.
+  static inline SceneLoadTimer sceneLoadTimer;
 
   // Loads a scene by name, replacing the current one at the end of the frame, and starts timing
   // the load; the new scene's controller stops the timing with CleanupLoadingScreen().

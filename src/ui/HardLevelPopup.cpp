@@ -3,7 +3,6 @@
 #include <functional>
 #include <string>
 
-#include "flow/GameController.h"
 #include "hero/Player.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -12,6 +11,7 @@
 #include "platform/ui/UiFactory.h"
 #include "record/Data.h"
 #include "ui/Ads.h"
+#include "ui/PopupHost.h"
 #include "ui/PopupLayout.h"
 #include "ui/UiStyle.h"
 
@@ -96,8 +96,8 @@ void HardLevelPopup::OnClickClaimHammer() {
 }
 
 void HardLevelPopup::GrantKnuckle() {
-  if (GameController* game = GameController::Instance())
-    if (Player* p = game->GetPlayer()) {
+  if (PopupHost* host = PopupHost::Current())
+    if (Player* p = host->GetPlayer()) {
       p->EquipType = ItemType::Knuckle;
       p->IncreaseDamage(dameIncreaseKnuckle);
       p->ChangeSword(p->skinKnuckle);
@@ -106,8 +106,8 @@ void HardLevelPopup::GrantKnuckle() {
 }
 
 void HardLevelPopup::GrantHammer() {
-  if (GameController* game = GameController::Instance())
-    if (Player* p = game->GetPlayer()) {
+  if (PopupHost* host = PopupHost::Current())
+    if (Player* p = host->GetPlayer()) {
       p->EquipType = ItemType::Hammer;
       p->IncreaseDamage(dameIncreaseHammer);
       p->ChangeSword(p->skinHammer);

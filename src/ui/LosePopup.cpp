@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "flow/GameController.h"
 #include "platform/core/Engine.h"
 #include "platform/skeleton/SkeletonGraphic.h"
 #include "platform/tween/Tweens.h"
@@ -14,11 +13,12 @@
 #include "record/PrefManager.h"
 #include "record/TimeUtils.h"
 #include "record/UtilsMain.h"
+#include "services/SoundController.h"
 #include "ui/Ads.h"
 #include "ui/Analytics.h"
 #include "ui/HeroFigure.h"
+#include "ui/PopupHost.h"
 #include "ui/PopupLayout.h"
-#include "ui/SoundController.h"
 #include "ui/UiStyle.h"
 
 namespace kb {
@@ -99,20 +99,20 @@ void LosePopup::OnClickHomeButton() {
 // Skipping costs a rewarded ad; only an earned reward moves the player on.
 void LosePopup::OnClickSkipButton() {
   Ads::ShowReward([] {
-    if (GameController* game = GameController::Instance()) game->SkipToNextLevel();
+    if (PopupHost* host = PopupHost::Current()) host->SkipToNextLevel();
   });
 }
 
 void LosePopup::RunReplay() {
   if (!isReplay) return;
   isReplay = false;
-  if (GameController* game = GameController::Instance()) game->OnReplayLevel();
+  if (PopupHost* host = PopupHost::Current()) host->OnReplayLevel();
 }
 
 void LosePopup::RunHome() {
   if (!isBackHome) return;
   isBackHome = false;
-  if (GameController* game = GameController::Instance()) game->OnBackToHome();
+  if (PopupHost* host = PopupHost::Current()) host->OnBackToHome();
 }
 
 void LosePopup::LogSelect(const char* contentId) const {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "flow/GameController.h"
 #include "platform/core/Engine.h"
 #include "platform/device/AppLifecycle.h"
 #include "platform/render/Camera.h"
@@ -17,6 +16,7 @@
 #include "record/UtilsMain.h"
 #include "ui/Ads.h"
 #include "ui/HeroFigure.h"
+#include "ui/PopupHost.h"
 #include "ui/Spinner.h"
 #include "ui/UiStyle.h"
 
@@ -210,11 +210,11 @@ void PopupController::OnApplicationResume() {
 }
 
 void PopupController::SwitchLevelTouchOff() {
-  if (GameController* game = GameController::Instance()) game->SetEnableTouch(false);
+  if (PopupHost* host = PopupHost::Current()) host->SetEnableTouch(false);
 }
 
 void PopupController::SwitchLevelTouchOn() {
-  if (GameController* game = GameController::Instance()) game->SetEnableTouch(true);
+  if (PopupHost* host = PopupHost::Current()) host->SetEnableTouch(true);
 }
 
 }  // namespace kb

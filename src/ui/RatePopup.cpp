@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "flow/GameController.h"
 #include "platform/device/Browser.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -12,6 +11,7 @@
 #include "record/UtilsMain.h"
 #include "ui/Analytics.h"
 #include "ui/FaceGraphic.h"
+#include "ui/PopupHost.h"
 #include "ui/PopupLayout.h"
 #include "ui/StarGraphic.h"
 #include "ui/UiStyle.h"
@@ -65,7 +65,7 @@ void RatePopup::OnClickClose() {
 }
 
 void RatePopup::AfterDismissed() {
-  if (GameController* game = GameController::Instance()) game->ShowPopupWin();
+  if (PopupHost* host = PopupHost::Current()) host->ShowPopupWin();
 }
 
 }  // namespace kb

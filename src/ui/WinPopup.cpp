@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "flow/GameController.h"
 #include "platform/skeleton/SkeletonGraphic.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -13,14 +12,15 @@
 #include "record/PrefManager.h"
 #include "record/TimeUtils.h"
 #include "record/UtilsMain.h"
+#include "services/SoundController.h"
 #include "ui/Ads.h"
 #include "ui/Analytics.h"
 #include "ui/CoinGeneration.h"
 #include "ui/HeroFigure.h"
 #include "ui/LuckyBar.h"
+#include "ui/PopupHost.h"
 #include "ui/PopupLayout.h"
 #include "ui/ProgressGift.h"
-#include "ui/SoundController.h"
 #include "ui/StarGraphic.h"
 #include "ui/UiStyle.h"
 #include "ui/WinPopupLayout.h"
@@ -157,13 +157,13 @@ void WinPopup::RunNext() {
 void WinPopup::RunReplay() {
   if (!isReplay) return;
   isReplay = false;
-  if (GameController* game = GameController::Instance()) game->OnReplayWin();
+  if (PopupHost* host = PopupHost::Current()) host->OnReplayWin();
 }
 
 void WinPopup::RunHome() {
   if (!isBackHome) return;
   isBackHome = false;
-  if (GameController* game = GameController::Instance()) game->OnBackToHome();
+  if (PopupHost* host = PopupHost::Current()) host->OnBackToHome();
 }
 
 void WinPopup::StartCoinReward(int amount, Node* from) {
@@ -193,7 +193,7 @@ int WinPopup::PendingCoins() const { return _coinTarget < 0 ? 0 : _coinTarget - 
 
 void WinPopup::NextLevelAfterReward() {
   FinishCoinReward();
-  if (GameController* game = GameController::Instance()) game->OnNextLevel();
+  if (PopupHost* host = PopupHost::Current()) host->OnNextLevel();
   UtilsMain::lastScreen = "win";
   TimeUtils::SetActionTime("time_win_to_play");
 }

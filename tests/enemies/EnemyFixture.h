@@ -15,7 +15,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Node.h"
 #include "platform/skeleton/SkeletonData.h"
-#include "ui/SoundController.h"
+#include "services/SoundController.h"
 
 namespace kb::test {
 

@@ -15,7 +15,7 @@
 #include "platform/skeleton/SkeletonData.h"
 #include "platform/skeleton/SkeletonGraphic.h"
 #include "record/UtilsMain.h"
-#include "ui/SoundController.h"
+#include "services/SoundController.h"
 
 #include "support/TestSkeletons.h"
 

@@ -1,17 +1,17 @@
 // The search, the power rule and what follows a kill or a lost fight.
 #include "HeroFixture.h"
 
-#include "hero/SkeletonAttackHandle.h"
+#include "enemies/SkeletonAttackHandle.h"
 #include "level/LevelMap.h"
 #include "level/RoomTower.h"
 #include "platform/core/Node.h"
+#include "platform/core/Random.h"
 #include "platform/render/Camera.h"
-#include "platform/skeleton/SkeletonRenderer.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/skeleton/AnimationClip.h"
+#include "platform/skeleton/SkeletonRenderer.h"
 #include "platform/skeleton/TrackEntry.h"
 #include "platform/ui/Label.h"
-#include "platform/core/Random.h"
+#include "platform/ui/RectTransform.h"
 #include "record/Data.h"
 #include "record/UtilsMain.h"
 

@@ -8,8 +8,8 @@
 #include "platform/core/Node.h"
 #include "platform/storage/Preferences.h"
 #include "record/Data.h"
-#include "ui/MusicController.h"
-#include "ui/SoundController.h"
+#include "services/MusicController.h"
+#include "services/SoundController.h"
 
 namespace kb {
 namespace {

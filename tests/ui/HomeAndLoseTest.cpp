@@ -1,8 +1,8 @@
 #include "flow/GameController.h"
+#include "flow/HomeController.h"
 #include "platform/ui/Label.h"
 #include "support/GameFixture.h"
 #include "ui/Analytics.h"
-#include "ui/HomeController.h"
 #include "ui/LosePopup.h"
 #include "ui/PopupController.h"
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "flow/GameScenes.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/core/Engine.h"
 #include "platform/render/RenderSystem.h"
@@ -13,7 +14,6 @@
 #include "platform/storage/Preferences.h"
 #include "record/Data.h"
 #include "record/ResourcesController.h"
-#include "ui/GameScenes.h"
 #include "ui/GiftPopup.h"
 #include "ui/HardLevelPopup.h"
 #include "ui/LosePopup.h"

@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "flow/GameController.h"
+#include "flow/GameScenes.h"
 #include "flow/OnboardingBuilder.h"
 #include "hero/Player.h"
 #include "level/LevelMap.h"
@@ -31,7 +32,6 @@
 #include "platform/ui/RectTransform.h"
 #include "record/Constants.h"
 #include "record/Data.h"
-#include "ui/GameScenes.h"
 
 namespace {
 

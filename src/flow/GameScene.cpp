@@ -1,6 +1,7 @@
-#include "ui/GameScene.h"
+#include "flow/GameScene.h"
 
 #include "flow/GameController.h"
+#include "flow/GameServices.h"
 #include "flow/LevelText.h"
 #include "level/LevelRoot.h"
 #include "level/ProgressLevel.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
-#include "ui/GameServices.h"
 #include "ui/MoveOutAnimation.h"
 #include "ui/UiStyle.h"
 

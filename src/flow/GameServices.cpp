@@ -1,4 +1,4 @@
-#include "ui/GameServices.h"
+#include "flow/GameServices.h"
 
 #include "enemies/EnemyKinds.h"
 #include "flow/DataBridge.h"
@@ -7,16 +7,16 @@
 #include "level/UnitFactory.h"
 #include "platform/core/Engine.h"
 #include "record/ResourcesController.h"
-#include "ui/GamePopups.h"
-#include "ui/MusicController.h"
-#include "ui/PopupController.h"
-#include "ui/SoundController.h"
 #include "services/AdManager.h"
 #include "services/AdMobController.h"
 #include "services/CheckInternet.h"
 #include "services/MaxController.h"
+#include "services/MusicController.h"
 #include "services/RemoteConfigController.h"
+#include "services/SoundController.h"
 #include "services/Toast.h"
+#include "ui/GamePopups.h"
+#include "ui/PopupController.h"
 
 namespace kb {
 

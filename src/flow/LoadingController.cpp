@@ -1,4 +1,4 @@
-#include "ui/LoadingController.h"
+#include "flow/LoadingController.h"
 
 #include <algorithm>
 #include <string>

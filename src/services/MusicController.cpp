@@ -1,4 +1,4 @@
-#include "ui/MusicController.h"
+#include "services/MusicController.h"
 
 #include "platform/audio/AudioLibrary.h"
 #include "platform/audio/AudioSource.h"

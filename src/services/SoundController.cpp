@@ -1,4 +1,4 @@
-#include "ui/SoundController.h"
+#include "services/SoundController.h"
 
 #include "platform/audio/AudioLibrary.h"
 #include "platform/audio/AudioSource.h"

@@ -1,4 +1,4 @@
-#include "hero/SkeletonAttackHandle.h"
+#include "enemies/SkeletonAttackHandle.h"
 
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"

@@ -1,4 +1,4 @@
-#include "ui/HomeController.h"
+#include "flow/HomeController.h"
 
 #include <string>
 
@@ -11,9 +11,9 @@
 #include "record/Data.h"
 #include "record/TimeUtils.h"
 #include "record/UtilsMain.h"
+#include "services/MusicController.h"
 #include "ui/Ads.h"
 #include "ui/Analytics.h"
-#include "ui/MusicController.h"
 #include "ui/PopupController.h"
 #include "ui/RatePopup.h"
 #include "ui/ScaleAnimation.h"

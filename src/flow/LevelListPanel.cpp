@@ -1,4 +1,4 @@
-#include "ui/LevelListPanel.h"
+#include "flow/LevelListPanel.h"
 
 #include <algorithm>
 #include <cmath>

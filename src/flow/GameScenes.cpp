@@ -1,6 +1,11 @@
-#include "ui/GameScenes.h"
+#include "flow/GameScenes.h"
 
 #include "flow/AutoPlayer.h"
+#include "flow/GameScene.h"
+#include "flow/GameServices.h"
+#include "flow/HomeController.h"
+#include "flow/LevelListPanel.h"
+#include "flow/LoadingController.h"
 #include "platform/core/CommandLine.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Layers.h"
@@ -14,12 +19,9 @@
 #include "platform/ui/UiFactory.h"
 #include "record/Constants.h"
 #include "record/UtilsMain.h"
-#include "ui/GameScene.h"
-#include "ui/GameServices.h"
+#include "services/CheckInternet.h"
+#include "services/GamePerformanceManager.h"
 #include "ui/HeroFigure.h"
-#include "ui/HomeController.h"
-#include "ui/LevelListPanel.h"
-#include "ui/LoadingController.h"
 #include "ui/ScaleAnimation.h"
 #include "ui/SceneArt.h"
 #include "ui/UiStyle.h"
@@ -128,6 +130,16 @@ void BuildHomeScene(Engine& engine) {
 
 void RegisterGameScenes(Engine& engine) {
   UtilsMain::LoadSettings();
+  UtilsMain::sceneLoadTimer.start = [](const std::string& scene, int64_t& group, int64_t& event) {
+    GamePerformanceManager& telemetry = CheckInternet::gamePerformanceManager();
+    group = static_cast<int64_t>(telemetry.StartRecordingLoadingGroup());
+    event = static_cast<int64_t>(telemetry.StartRecordingLoadingEvent(GamePerformanceManager::BuildIndexOf(scene)));
+  };
+  UtilsMain::sceneLoadTimer.stop = [](int64_t group, int64_t event) {
+    GamePerformanceManager& telemetry = CheckInternet::gamePerformanceManager();
+    telemetry.StopRecordingLoadingEvent(static_cast<uint64_t>(event));
+    telemetry.StopRecordingLoadingGroup(static_cast<uint64_t>(group));
+  };
   engine.RegisterScene(Constants::LOADING_SCENE, BuildLoadingScene);
   engine.RegisterScene(Constants::HOME_SCENE, BuildHomeScene);
   engine.RegisterScene(Constants::GAME_SCENE, BuildGameScene);

@@ -6,7 +6,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "record/Singleton.h"
-#include "ui/SoundType.h"
+#include "services/SoundType.h"
 
 namespace kb {
 
