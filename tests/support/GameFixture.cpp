@@ -21,7 +21,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/render/EventPump.h"
-#include "platform/storage/StoreCommitSystem.h"
+#include "platform/systems/GameSystems.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/Ads.h"
@@ -64,10 +64,9 @@ void GameFixture::ResetStatics() {
 }
 
 void GameFixture::StartEngine() {
+  InstallGameSystems(*engine);
   // No ad fills unless a case asks for one: the flow stays the same from run to run.
   engine->System<LocalAdNetwork>().Config().fill = 0;
-  engine->System<StoreCommitSystem>();
-  engine->System<AppLifecycle>();
   engine->System<EventPump>().SetPollSdl(false);
   RegisterGameScenes(*engine);
 }
