@@ -57,16 +57,19 @@ TEST(RecordCommit, AGameKilledRightAfterAWinKeepsTheAdvancedLevel) {
     if (!second && waitpid(pid, &status, WNOHANG) == pid) FAIL() << "the game ended early:\n" << ReadAll(outFile);
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));  // a few frames into the next level
+  std::this_thread::sleep_for(std::chrono::milliseconds(10));  // a few frames into the next level
   kill(pid, SIGKILL);
   int status = 0;
   waitpid(pid, &status, 0);
   ASSERT_TRUE(second) << "the second level never started:\n" << ReadAll(outFile);
   ASSERT_TRUE(WIFSIGNALED(status)) << "the game was not running any more when killed";
 
+  // Headless frames are quick, so the bot may have won a level or two more before the kill
+  // landed; whatever it won is there, and nothing was saved by a regular exit.
   SqlitePreferenceStore store((data / Preferences::kFileName).string());
-  EXPECT_EQ(store.GetInt(Constants::CURRENT_LEVEL, -1), 1);
-  EXPECT_EQ(store.GetInt(Constants::COUNT_PLAY_LEVEL, -1), 1);
+  const int won = store.GetInt(Constants::COUNT_PLAY_LEVEL, 0);
+  EXPECT_GE(won, 1);
+  EXPECT_EQ(store.GetInt(Constants::CURRENT_LEVEL, 0), won);
 }
 
 }  // namespace
