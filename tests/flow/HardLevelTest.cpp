@@ -2,6 +2,7 @@
 // any other level it never does.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "flow/GameController.h"
@@ -17,6 +18,8 @@ struct HardLevelCase {
   int shown;  // the level number the player sees
   bool hard;
 };
+
+void PrintTo(const HardLevelCase& c, std::ostream* os) { *os << "level " << c.shown << (c.hard ? ", hard" : ""); }
 
 class HardLevelTest : public GameSceneTest, public ::testing::WithParamInterface<HardLevelCase> {};
 
