@@ -46,6 +46,7 @@
 #include "platform/skeleton/SkeletonSystem.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/StoreCommitSystem.h"
+#include "platform/systems/GameSystems.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/LayoutSystem.h"
 #include "record/Constants.h"
@@ -89,17 +90,8 @@ double FrameUs(Engine& engine, int frames, int warmUp = 30) {
 // everyRow: the offscreen back end writes every row each frame instead of leaving the rows that
 // are drawn the same as last frame, as when the camera moves.
 void AddGameSystems(Engine& engine, bool draw, bool everyRow = false) {
-  engine.System<StoreCommitSystem>();
-  engine.System<AppLifecycle>();
-  engine.System<AssetCatalogue>();
-  engine.System<AudioSystem>();
+  InstallGameSystems(engine);
   auto& render = engine.System<RenderSystem>();
-  engine.System<EventPump>();
-  engine.System<InputSystem>();
-  engine.System<TweenSystem>();
-  engine.System<SkeletonSystem>();
-  engine.System<PhysicsSystem>();
-  engine.System<LayoutSystem>();
   if (draw) {
     auto renderer = SdlRenderer::CreateOffscreen();
     if (renderer) renderer->SetReuseUnchangedRows(!everyRow);

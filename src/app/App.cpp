@@ -17,12 +17,14 @@
 #include "platform/device/AppLifecycle.h"
 #include "platform/input/InputSystem.h"
 #include "platform/l10n/Localization.h"
+#include "platform/storage/Preferences.h"
 #include "platform/render/EventPump.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/skeleton/SkeletonData.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/StoreCommitSystem.h"
+#include "platform/systems/GameSystems.h"
 
 namespace kb {
 namespace {
@@ -124,13 +126,8 @@ int App::Run(const CommandLine& cl) {
   int code = 0;
   {
     Engine engine;
-    engine.System<StoreCommitSystem>();
-    engine.System<AppLifecycle>();
-    engine.System<AssetCatalogue>();
-    engine.System<AudioSystem>();  // opens the sound device now rather than at the first sound
+    InstallGameSystems(engine);
     RenderSystem& render = engine.System<RenderSystem>();
-    engine.System<EventPump>();
-    engine.System<InputSystem>();
     if (cl.headless) {
       if (!cl.screenshot.empty()) render.SetRenderer(SdlRenderer::CreateOffscreen());
     } else {

@@ -154,7 +154,7 @@ class Player : public Unit, public IAnim, public PointerHandler, public PhysicsL
   Ref<PlayerDragTranslate> dragTranslate;
   uint32_t searchTargetMark = 0xffffffffu;
   Ref<SkeletonAttackHandle> attackHandle;
-  float countdownAttack = 1.25f;
+  float countdownAttack = 1.25f;  // setting: seconds of cool-down a search or attack starts
   float moveSpeed = 1.5f;
   ETurn turn = ETurn::None;
   std::string skinHammer = "Hammer", skinKnuckle = "Knuckle", skinHand = "Hand";
@@ -176,7 +176,7 @@ class Player : public Unit, public IAnim, public PointerHandler, public PhysicsL
   bool hasBloodEnemy = false;
   bool isTapFightingBoss = false;
   Ref<Node> Boss;
-  int cache = 0;
+  int cache = 0;  // the tap fight's buffered tap: 1 while a tap waits to become an attack
   bool isFightBoss = false;
   // The level's boss is met in the tap fight rather than by power (the level file says so).
   bool isTapFightLevel = false;
@@ -250,7 +250,7 @@ class Player : public Unit, public IAnim, public PointerHandler, public PhysicsL
   Vec2 _defaultPosition{};
   Ref<RoomTower> _defaultRoom;
   Ref<Node> _defaultParent;
-  float _countdownAttack = 0;
+  float _countdownAttack = 0;  // cool-down seconds left, down to 0
   std::vector<Collider2D*> _cachedSearchCollider;
   Ref<Unit> _target;
   Ref<Item> _itemTarget;

@@ -5,17 +5,14 @@
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/skeleton/SkeletonSystem.h"
+#include "platform/systems/GameSystems.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/LayoutSystem.h"
 
 namespace kb {
 
 void LevelStage::StartSystems(Engine& engine) {
-  engine.System<InputSystem>();
-  engine.System<TweenSystem>();
-  engine.System<SkeletonSystem>();
-  engine.System<PhysicsSystem>();
-  engine.System<LayoutSystem>();
+  InstallGameSystems(engine);
 }
 
 Camera* LevelStage::CreateMainCamera(Engine& engine) {

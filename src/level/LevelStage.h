@@ -8,7 +8,7 @@ class Engine;
 
 class LevelStage {
  public:
-  // Input, tweens, skeletons, physics and layout, in the order the game starts them.
+  // The systems the game runs with (InstallGameSystems).
   static void StartSystems(Engine& engine);
   // The camera tagged "MainCamera" at the game's orthographic size.
   static Camera* CreateMainCamera(Engine& engine);

@@ -3,6 +3,7 @@
 #include "enemies/EnemyBoss.h"
 #include "enemies/EnemyGoblin.h"
 #include "enemies/EnemyIceDragon.h"
+#include "enemies/EnemyKappa.h"
 #include "enemies/EnemyMelee.h"
 #include "enemies/EnemyUnit.h"
 #include "enemies/EnemyWolf.h"
@@ -80,6 +81,7 @@ void HeroTest::SetUp() {
   RegisterHeroKinds(f.factory);
   RegisterEnemy<EnemyWolf>(f.factory, "EnemyWolf");
   RegisterEnemy<EnemyGoblin>(f.factory, "EnemyGoblin");
+  RegisterEnemy<EnemyKappa>(f.factory, "EnemyKappa");
   RegisterEnemy<EnemyMelee>(f.factory, "EnemyMelee");
   RegisterEnemy<EnemyBoss>(f.factory, "EnemyBoss");
   RegisterEnemy<EnemyIceDragon>(f.factory, "EnemyIceDragon");

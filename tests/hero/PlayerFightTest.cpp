@@ -33,7 +33,7 @@ TEST_F(PlayerFightTest, StrictlyMorePowerWinsAndTakesTheEnemysPower) {
   struct Case {
     const char* enemy;
     int hero, enemyPower, after;
-  } cases[] = {{"EnemyWolf", 11, 10, 21}, {"EnemyGoblin", 11, 10, 11}};
+  } cases[] = {{"EnemyWolf", 11, 10, 21}, {"EnemyGoblin", 11, 10, 11}, {"EnemyKappa", 11, 10, 11}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.enemy);
     Player* p = Build(LevelFixture::Level(

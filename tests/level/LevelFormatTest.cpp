@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "level/LevelFormat.h"
-#include "level/LevelText.h"
+#include "level/LevelTextFixture.h"
 
 namespace kb {
 namespace {

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "level/LevelPuzzle.h"
-#include "level/LevelText.h"
+#include "level/LevelTextFixture.h"
 
 namespace kb {
 namespace {

@@ -5,7 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/json/Json.h"
 #include "record/DateText.h"
-#include "record/RecordTest.h"
+#include "record/RecordFixture.h"
 
 namespace kb::test {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "record/Constants.h"
 #include "record/DateText.h"
-#include "record/RecordTest.h"
+#include "record/RecordFixture.h"
 #include "record/TimeUtils.h"
 #include "record/Util.h"
 

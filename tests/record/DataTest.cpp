@@ -3,7 +3,7 @@
 #include "record/Constants.h"
 #include "record/DateText.h"
 #include "record/PrefManager.h"
-#include "record/RecordTest.h"
+#include "record/RecordFixture.h"
 
 namespace kb::test {
 namespace {

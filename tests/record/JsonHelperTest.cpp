@@ -1,5 +1,5 @@
 #include "record/JsonHelper.h"
-#include "record/RecordTest.h"
+#include "record/RecordFixture.h"
 
 namespace kb::test {
 namespace {

@@ -1,7 +1,7 @@
 #include <cmath>
 #include <limits>
 
-#include "record/RecordTest.h"
+#include "record/RecordFixture.h"
 #include "record/TimeUtils.h"
 
 namespace kb::test {

@@ -6,7 +6,7 @@
 #include "platform/ui/RectTransform.h"
 #include "record/Data.h"
 #include "record/Util.h"
-#include "record/RecordTest.h"
+#include "record/RecordFixture.h"
 
 namespace kb {
 namespace {

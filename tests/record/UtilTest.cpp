@@ -4,7 +4,7 @@
 #include "platform/core/Engine.h"
 #include "platform/device/NetworkReachability.h"
 #include "record/Constants.h"
-#include "record/RecordTest.h"
+#include "record/RecordFixture.h"
 #include "record/Singleton.h"
 #include "record/Util.h"
 

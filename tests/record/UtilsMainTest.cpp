@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "platform/json/Json.h"
-#include "record/RecordTest.h"
+#include "record/RecordFixture.h"
 
 namespace kb::test {
 namespace {

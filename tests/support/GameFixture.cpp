@@ -19,6 +19,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/EventPump.h"
 #include "platform/storage/StoreCommitSystem.h"
+#include "platform/systems/GameSystems.h"
 #include "platform/telemetry/AnalyticsClient.h"
 #include "platform/telemetry/RemoteConfigClient.h"
 #include "platform/ui/Canvas.h"
@@ -64,10 +65,9 @@ void GameFixture::ResetStatics() {
 }
 
 void GameFixture::StartEngine() {
+  InstallGameSystems(*engine);
   // No ad fills unless a case asks for one: the flow stays the same from run to run.
   engine->System<LocalAdNetwork>().Config().fill = 0;
-  engine->System<StoreCommitSystem>();
-  engine->System<AppLifecycle>();
   engine->System<EventPump>().SetPollSdl(false);
   RegisterGameScenes(*engine);
 }

@@ -22,6 +22,7 @@
 
 int main(int argc, char** argv) {
   using namespace kb;
+  setenv("SDL_AUDIODRIVER", "dummy", 0);  // nothing is heard offscreen
   if (argc < 3) {
     std::fprintf(stderr, "usage: %s LEVEL.json OUT.png [SECONDS [CAMERA_X CAMERA_Y [SIZE]]]\n", argv[0]);
     return 2;

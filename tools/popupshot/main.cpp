@@ -10,6 +10,7 @@
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/core/Engine.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/systems/GameSystems.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/storage/Preferences.h"
 #include "record/Data.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
   int code = 0;
   {
     Engine engine;
+    InstallGameSystems(engine);
     auto& render = engine.System<RenderSystem>();
     render.SetRenderer(SdlRenderer::CreateOffscreen());
     if (!render.GetRenderer()) {

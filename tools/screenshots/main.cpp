@@ -26,6 +26,7 @@
 #include "platform/input/InputInjector.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/systems/GameSystems.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/storage/Preferences.h"
 #include "platform/ui/Button.h"
@@ -70,6 +71,7 @@ bool Drag(Engine& engine, const std::string& place, bool release) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);  // nothing is heard offscreen
   if (argc < 3) {
     std::fprintf(stderr, "usage: %s OUT.png home|game [--level N] [--reached N] [--seconds S] [--press NAME] "
                          "[--drag PLACE [--after S]] [--hold PLACE]\n", argv[0]);
@@ -109,7 +111,7 @@ int main(int argc, char** argv) {
   int code = 0;
   {
     Engine engine;
-    engine.System<AssetCatalogue>();
+    InstallGameSystems(engine);
     auto& render = engine.System<RenderSystem>();
     render.SetRenderer(SdlRenderer::CreateOffscreen());
     if (!render.GetRenderer()) {

@@ -37,6 +37,7 @@ class LocalMediationSdk;
 class LocalAdNetwork : public EngineSystem {
  public:
   static constexpr FramePhase kPhase = FramePhase::Input;
+  static constexpr int kOrder = 40;  // ad work falls due after the player's input
   // Reads its behaviour from the data folder and the environment.
   explicit LocalAdNetwork(Engine& engine);
   ~LocalAdNetwork() override;

@@ -38,6 +38,7 @@ struct AssetLoad {
 class AssetCatalogue : public EngineSystem {
  public:
   static constexpr FramePhase kPhase = FramePhase::Tasks;
+  static constexpr int kOrder = 10;  // finished loads first, so the layout sees what they built
   static constexpr const char* kIndexFile = "catalogue.json";
 
   explicit AssetCatalogue(Engine& engine);

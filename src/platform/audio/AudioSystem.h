@@ -23,6 +23,7 @@ struct AudioRequest {
 class AudioSystem : public EngineSystem {
  public:
   static constexpr FramePhase kPhase = FramePhase::FrameEnd;
+  static constexpr int kOrder = 20;
   static constexpr size_t kLogLength = 512;
 
   explicit AudioSystem(Engine& engine);

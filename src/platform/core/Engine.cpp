@@ -25,14 +25,20 @@ Engine::~Engine() {
   }
   _sceneRoot.reset();
   _persistentRoot.reset();
-  while (!_systems.empty()) _systems.pop_back();
+  while (!_systems.empty()) {
+    auto last = std::max_element(_systems.begin(), _systems.end(),
+                                 [](const SystemSlot& a, const SystemSlot& b) { return a.created < b.created; });
+    std::unique_ptr<EngineSystem> system = std::move(last->system);
+    _systems.erase(last);
+    system.reset();
+  }
   if (g_current == this) g_current = nullptr;
 }
 
 Engine* Engine::Current() { return g_current; }
 
 std::unique_ptr<Node> Engine::MakeRoot(const std::string& name) {
-  auto root = std::make_unique<Node>(*this, name);
+  std::unique_ptr<Node> root(new Node(*this, name));
   root->_isRoot = true;
   return root;
 }
@@ -43,7 +49,7 @@ void Engine::StructureChanged() {
 }
 
 Node* Engine::CreateNode(std::string name, Node* parent) {
-  auto node = std::make_unique<Node>(*this, std::move(name));
+  std::unique_ptr<Node> node(new Node(*this, std::move(name)));
   Node* raw = node.get();
   (parent ? parent : _sceneRoot.get())->Adopt(std::move(node));
   return raw;
@@ -186,6 +192,12 @@ void Engine::LoadSceneNow(const std::string& name) {
     Log::Error("No scene named '", name, "' is registered");
     return;
   }
+  if (_inStep) {
+    // The scene being stepped cannot go away under the frame: its end replaces it.
+    Log::Error("Scene '", name, "' asked for at once inside a frame; it replaces the scene at the frame's end");
+    _pendingScene = name;
+    return;
+  }
   _pendingScene = name;
   ApplySceneChange();
 }
@@ -219,14 +231,30 @@ Node* Engine::FindNode(std::string_view name) const {
   return nullptr;
 }
 
-void Engine::AddSystem(FramePhase phase, std::type_index type, std::unique_ptr<EngineSystem> sys) {
-  _systemIndex[type] = sys.get();
-  _systems.push_back({phase, std::move(sys)});
+void Engine::AddSystem(FramePhase phase, int order, std::type_index type, std::unique_ptr<EngineSystem> sys) {
+  _systemIndex.insert_or_assign(type, sys.get());
+  auto at = std::find_if(_systems.begin(), _systems.end(), [&](const SystemSlot& s) {
+    return s.phase > phase || (s.phase == phase && s.order > order);
+  });
+  const size_t index = static_cast<size_t>(at - _systems.begin());
+  _systems.insert(at, SystemSlot{phase, order, type, ++_systemsCreated, std::move(sys)});
+  // A system created while the systems run (by one of them or by what it calls) runs this very
+  // frame when its place is still ahead, and the one running now is not run twice.
+  if (_runningSystems && index <= _runningSystem) ++_runningSystem;
+}
+
+std::vector<std::type_index> Engine::SystemTypes() const {
+  std::vector<std::type_index> types;
+  types.reserve(_systems.size());
+  for (const SystemSlot& slot : _systems) types.push_back(slot.type);
+  return types;
 }
 
 void Engine::RunSystems(FramePhase phase) {
-  for (size_t i = 0; i < _systems.size(); ++i)
-    if (_systems[i].phase == phase) _systems[i].system->Step();
+  _runningSystems = true;
+  for (_runningSystem = 0; _runningSystem < _systems.size(); ++_runningSystem)
+    if (_systems[_runningSystem].phase == phase) _systems[_runningSystem].system->Step();
+  _runningSystems = false;
 }
 
 // Runs one hook over a list of components in creation order. `run` calls the hook; `stays` says,
@@ -259,7 +287,6 @@ void Engine::RunHookList(std::vector<Ref<Component>>& list, Run run, Stays stays
 }
 
 void Engine::UpdateComponents() {
-  _inUpdate = true;
   RunHookList(
       _unstarted,
       [](Component* c) {
@@ -282,7 +309,6 @@ void Engine::UpdateComponents() {
         return c->_started;
       },
       [](Component* c) { return !(c->_idleHooks & Component::kIdleLateUpdate); });
-  _inUpdate = false;
 }
 
 void Engine::AddTimer(Component* owner, const std::string& name, float delay, float repeat, bool repeating,
@@ -329,6 +355,11 @@ void Engine::RunTimers() {
 }
 
 void Engine::Step(float dt) {
+  struct InStep {
+    bool& flag;
+    explicit InStep(bool& f) : flag(f) { flag = true; }
+    ~InStep() { flag = false; }
+  } inStep(_inStep);
   _clock.Advance(dt);
   RunSystems(FramePhase::Input);
   UpdateComponents();

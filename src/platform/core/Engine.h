@@ -1,9 +1,6 @@
 #pragma once
 // The engine: scenes of nodes, the frame loop, game clock, timers, systems and the main-thread
-// task queue. One frame (Step) runs, in this order:
-//   1 input systems  2 Start / Update / LateUpdate of components  3 tweens, then named delayed calls
-//   4 animation  5 physics  6 main-thread tasks  7 deferred destroys and scene change
-//   8 draw (when asked)  9 frame-end systems
+// task queue. The steps of one frame (Step) are listed beside FramePhase (EngineSystem.h).
 #include <functional>
 #include <map>
 #include <memory>
@@ -57,7 +54,8 @@ class Engine {
   bool HasScene(const std::string& name) const { return _sceneBuilders.count(name) > 0; }
   // Replaces the current scene at the end of this frame.
   void LoadScene(const std::string& name);
-  // Replaces the current scene now (boot and tests, outside a frame).
+  // Replaces the current scene now (boot and tests, outside a frame). Asked for inside a frame,
+  // it logs an error and replaces the scene at the end of the frame, as LoadScene does.
   void LoadSceneNow(const std::string& name);
   const std::string& ActiveSceneName() const { return _activeScene; }
   Signal<const std::string&> SceneLoaded;
@@ -93,22 +91,21 @@ class Engine {
     for (void* p : cache.found) out.push_back(static_cast<T*>(p));
     return out;
   }
-  // Called by nodes and components whenever the scene's structure changes.
-  void StructureChanged();
   // Changes whenever the structure does; unique across engines. Lets a component keep what it
   // found among its parents or children until something moves.
   uint64_t StructureVersion() const { return _structureVersion; }
   // The first active node of this name, depth first.
   Node* FindNode(std::string_view name) const;
 
-  // Systems, created on first use: T(Engine&) with `static constexpr FramePhase kPhase`.
+  // Systems, created on first use: T(Engine&) with `static constexpr FramePhase kPhase` and
+  // `static constexpr int kOrder` (its place within the phase, lower first).
   template <class T>
   T& System() {
     auto it = _systemIndex.find(std::type_index(typeid(T)));
     if (it != _systemIndex.end()) return static_cast<T&>(*it->second);
     auto sys = std::make_unique<T>(*this);
     T& ref = *sys;
-    AddSystem(T::kPhase, std::type_index(typeid(T)), std::move(sys));
+    AddSystem(T::kPhase, T::kOrder, std::type_index(typeid(T)), std::move(sys));
     return ref;
   }
   template <class T>
@@ -116,18 +113,23 @@ class Engine {
     auto it = _systemIndex.find(std::type_index(typeid(T)));
     return it == _systemIndex.end() ? nullptr : static_cast<T*>(it->second);
   }
+  // The systems in the order they run, phase by phase.
+  std::vector<std::type_index> SystemTypes() const;
 
-  // Called by nodes and components; not for game code.
+ private:
+  // Nodes and components tell the engine what changes in the scene and ask it for timers.
+  friend class Node;
+  friend class Component;
+  // Whenever the scene's structure changes.
+  void StructureChanged();
   void RegisterComponent(Component* c);
   void RefreshActive(Node* node);
   void AddTimer(Component* owner, const std::string& name, float delay, float repeat, bool repeating,
                 std::function<void()> fn);
   void CancelTimers(const Component* owner, const std::string* name);
   bool HasTimer(const Component* owner, const std::string& name) const;
-  bool IsInFrameUpdate() const { return _inUpdate; }
 
- private:
-  void AddSystem(FramePhase phase, std::type_index type, std::unique_ptr<EngineSystem> sys);
+  void AddSystem(FramePhase phase, int order, std::type_index type, std::unique_ptr<EngineSystem> sys);
   void RunSystems(FramePhase phase);
   void UpdateComponents();
   template <class Run, class Stays>
@@ -182,13 +184,20 @@ class Engine {
 
   struct SystemSlot {
     FramePhase phase;
+    int order;
+    std::type_index type;
+    uint64_t created;  // systems are destroyed last created first
     std::unique_ptr<EngineSystem> system;
   };
-  std::vector<SystemSlot> _systems;
+  std::vector<SystemSlot> _systems;  // sorted by phase, then order
+  // The slot RunSystems is at; a system created meanwhile before it moves it along.
+  size_t _runningSystem = 0;
+  bool _runningSystems = false;
+  uint64_t _systemsCreated = 0;
   std::map<std::type_index, EngineSystem*> _systemIndex;
 
   bool _drawEnabled = false;
-  bool _inUpdate = false;
+  bool _inStep = false;
   std::string _screenshotPath;
 };
 

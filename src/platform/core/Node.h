@@ -16,7 +16,6 @@ class Engine;
 
 class Node : public Object {
  public:
-  Node(Engine& engine, std::string name);
   ~Node() override;
 
   Engine& GetEngine() const { return *_engine; }
@@ -122,6 +121,8 @@ class Node : public Object {
  private:
   friend class Engine;
   friend class Component;
+  // Nodes are made by the engine only (Engine::CreateNode).
+  Node(Engine& engine, std::string name);
   void AttachComponent(std::unique_ptr<Component> c);
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {

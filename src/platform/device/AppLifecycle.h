@@ -13,6 +13,7 @@ namespace kb {
 class AppLifecycle : public EngineSystem {
  public:
   static constexpr FramePhase kPhase = FramePhase::Input;
+  static constexpr int kOrder = 20;  // pause and resume before the touches of the frame
   // Listens to the engine's EventPump (created if needed).
   explicit AppLifecycle(Engine& engine);
   ~AppLifecycle() override;

@@ -33,6 +33,7 @@ class FingerSelectable;
 class InputSystem : public EngineSystem {
  public:
   static constexpr FramePhase kPhase = FramePhase::Input;
+  static constexpr int kOrder = 30;
   // Touch events with this touch id carry screen points (x, y) instead of window fractions: the
   // way tests and the bot inject exact positions through the same path as SDL events.
   static constexpr int64_t kInjectedTouchId = -0x4b42;
@@ -75,11 +76,12 @@ class InputSystem : public EngineSystem {
   Component* TextFocus() const;
   void SetTextFocus(Component* c);
 
-  // Called by the selectables themselves.
+ private:
+  // Selectables sign themselves in and out.
+  friend class FingerSelectable;
   void Register(FingerSelectable* s);
   void Unregister(FingerSelectable* s);
 
- private:
   struct Impl;
   struct Pointer;
   void OnEvent(const SDL_Event& e);

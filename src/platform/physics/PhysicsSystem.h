@@ -25,6 +25,7 @@ class Rigidbody2D;
 class PhysicsSystem : public EngineSystem {
  public:
   static constexpr FramePhase kPhase = FramePhase::Physics;
+  static constexpr int kOrder = 10;
   explicit PhysicsSystem(Engine& engine);
   ~PhysicsSystem() override;
 
@@ -58,13 +59,15 @@ class PhysicsSystem : public EngineSystem {
   size_t ColliderCount() const { return _colliders.size(); }
   size_t BodyCount() const { return _bodies.size(); }
 
-  // Called by the components themselves.
+ private:
+  // Colliders and bodies sign themselves in and out.
+  friend class Collider2D;
+  friend class Rigidbody2D;
   void Register(Collider2D* c);
   void Unregister(Collider2D* c);
   void Register(Rigidbody2D* rb);
   void Unregister(Rigidbody2D* rb);
 
- private:
   struct World;
   void SyncBody(Rigidbody2D* rb);
   void SyncCollider(Collider2D* c);

@@ -14,6 +14,7 @@ namespace kb {
 class EventPump : public EngineSystem {
  public:
   static constexpr FramePhase kPhase = FramePhase::Input;
+  static constexpr int kOrder = 10;  // pumps SDL first: everything else reads its events
   explicit EventPump(Engine& engine);
   ~EventPump() override;
 

@@ -13,6 +13,7 @@ class Camera;
 class RenderSystem : public EngineSystem {
  public:
   static constexpr FramePhase kPhase = FramePhase::Draw;
+  static constexpr int kOrder = 10;
   explicit RenderSystem(Engine& engine) : EngineSystem(engine) {}
 
   void SetRenderer(std::unique_ptr<Renderer> renderer);

@@ -13,13 +13,16 @@ class SkeletonRenderer;
 class SkeletonSystem : public EngineSystem {
  public:
   static constexpr FramePhase kPhase = FramePhase::Animation;
+  static constexpr int kOrder = 10;
   explicit SkeletonSystem(Engine& engine) : EngineSystem(engine) {}
 
-  void Register(SkeletonRenderer* view);
   void Step() override;
   size_t ViewCount() const { return _views.size(); }
 
  private:
+  // Views sign themselves in.
+  friend class SkeletonRenderer;
+  void Register(SkeletonRenderer* view);
   std::vector<Ref<SkeletonRenderer>> _views;
 };
 

@@ -8,6 +8,7 @@ namespace kb {
 class StoreCommitSystem : public EngineSystem {
  public:
   static constexpr FramePhase kPhase = FramePhase::FrameEnd;
+  static constexpr int kOrder = 10;  // the frame's writes are durable before anything else ends it
   explicit StoreCommitSystem(Engine& engine) : EngineSystem(engine) {}
   void Step() override;
 };

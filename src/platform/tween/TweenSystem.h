@@ -15,6 +15,7 @@ namespace kb {
 class TweenSystem : public EngineSystem {
  public:
   static constexpr FramePhase kPhase = FramePhase::Tweens;
+  static constexpr int kOrder = 10;
   explicit TweenSystem(Engine& engine);
   ~TweenSystem() override;
 
@@ -39,11 +40,11 @@ class TweenSystem : public EngineSystem {
 
   void Step() override;
 
-  // Used by Sequence to take a tween over; null when the tween is not a live top-level one.
-  std::unique_ptr<Tween> Release(Tween& tween);
-
  private:
   friend class Tween;
+  friend class Sequence;
+  // A sequence takes a tween over; null when the tween is not a live top-level one.
+  std::unique_ptr<Tween> Release(Tween& tween);
   void Adopt(std::unique_ptr<Tween> tween);
   void Compact();
   template <class Pred>

@@ -13,10 +13,11 @@ class ContentSizeFitter : public Component {
   FitMode VerticalFit() const { return _vertical; }
   void SetVerticalFit(FitMode m) { _vertical = m; }
 
-  // Called by the layout system.
+ protected:
+  // Run by the layout system.
+  friend class LayoutSystem;
   void SetLayout(int axis);
 
- protected:
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;

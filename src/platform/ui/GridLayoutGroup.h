@@ -18,6 +18,7 @@ class GridLayoutGroup : public LayoutGroup {
   Constraint constraint = Constraint::Flexible;
   int constraintCount = 2;
 
+ protected:
   void CalculateLayoutInput(int axis) override;
   void SetLayout(int axis) override;
   void HashInputs(uint64_t& h) const override;

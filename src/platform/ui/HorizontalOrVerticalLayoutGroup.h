@@ -17,9 +17,8 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   bool childScaleWidth = false, childScaleHeight = false;
   bool reverseArrangement = false;
 
-  void HashInputs(uint64_t& h) const override;
-
  protected:
+  void HashInputs(uint64_t& h) const override;
   explicit HorizontalOrVerticalLayoutGroup(bool vertical) : _vertical(vertical) {}
   void CalculateLayoutInput(int axis) override;
   void SetLayout(int axis) override;

@@ -36,12 +36,6 @@ class LayoutGroup : public Component {
   // What the group needs on an axis (0: x, 1: y), as computed by the last layout pass.
   LayoutSizes TotalSizes(int axis) const { return _totals[axis]; }
 
-  // Layout passes, called by the layout system.
-  virtual void CalculateLayoutInput(int axis) = 0;
-  virtual void SetLayout(int axis) = 0;
-  // Mixes everything the layout depends on into a signature.
-  virtual void HashInputs(uint64_t& h) const;
-
   std::vector<RectTransform*> LayoutChildren() const;
   RectTransform* GetRectTransform() const;
   // The sizes a parent layout sees for a rectangle: its LayoutElement, else its own layout
@@ -49,6 +43,13 @@ class LayoutGroup : public Component {
   static LayoutSizes ElementSizes(const RectTransform* rect, int axis);
 
  protected:
+  // Layout passes, run by the layout system.
+  friend class LayoutSystem;
+  virtual void CalculateLayoutInput(int axis) = 0;
+  virtual void SetLayout(int axis) = 0;
+  // Mixes everything the layout depends on into a signature.
+  virtual void HashInputs(uint64_t& h) const;
+
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;

@@ -21,6 +21,7 @@ class RectTransform;
 class LayoutSystem : public EngineSystem {
  public:
   static constexpr FramePhase kPhase = FramePhase::Tasks;
+  static constexpr int kOrder = 20;
   explicit LayoutSystem(Engine& engine) : EngineSystem(engine) {}
 
   void Step() override;
@@ -29,6 +30,12 @@ class LayoutSystem : public EngineSystem {
   void MarkDirty() { _dirty = true; }
   size_t RebuildCount() const { return _rebuilds; }
 
+ private:
+  // The layout's components sign themselves in and out.
+  friend class RectTransform;
+  friend class LayoutGroup;
+  friend class ContentSizeFitter;
+  friend class Canvas;
   void Register(RectTransform* rt);
   void Unregister(RectTransform* rt);
   void Register(LayoutGroup* g);
@@ -38,7 +45,6 @@ class LayoutSystem : public EngineSystem {
   void Register(Canvas* c);
   void Unregister(Canvas* c);
 
- private:
   uint64_t Signature() const;
   void Rebuild();
   void PlaceCanvases();

@@ -16,12 +16,13 @@ class ToggleGroup : public Component {
   std::vector<Toggle*> Toggles() const;
   Toggle* ActiveToggle() const;
 
-  // Called by the toggles.
+ private:
+  // Toggles join, leave and report being switched on.
+  friend class Toggle;
   void Add(Toggle* t);
   void Remove(Toggle* t);
   void NotifyOn(Toggle* t);
 
- private:
   std::vector<Ref<Toggle>> _toggles;
   bool _allowSwitchOff = false;
 };

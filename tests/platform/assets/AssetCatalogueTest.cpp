@@ -55,11 +55,13 @@ struct Probe : EngineSystem {
 std::vector<std::string>* Probe::order = nullptr;
 struct PhysicsProbe : Probe {
   static constexpr FramePhase kPhase = FramePhase::Physics;
+  static constexpr int kOrder = 50;
   using Probe::Probe;
   void Step() override { order->push_back("physics"); }
 };
 struct TasksProbe : Probe {
   static constexpr FramePhase kPhase = FramePhase::Tasks;
+  static constexpr int kOrder = 50;
   using Probe::Probe;
   void Step() override { order->push_back("tasks"); }
 };

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 
 namespace kb {
 namespace {
@@ -42,6 +43,35 @@ TEST(Scene, UnknownSceneIsRefused) {
   Engine engine;
   engine.LoadSceneNow("Nowhere");
   EXPECT_EQ(engine.ActiveSceneName(), "");
+}
+
+// A component that asks for a scene at once from inside the frame it updates in.
+struct ImpatientLoader : Component {
+  std::string* sceneDuringUpdate = nullptr;
+  void Update() override {
+    GetEngine().LoadSceneNow("B");
+    *sceneDuringUpdate = GetEngine().ActiveSceneName();
+  }
+};
+
+TEST(Scene, LoadingAtOnceInsideAFrameWaitsForTheFramesEndAndSaysSo) {
+  Engine engine;
+  std::vector<std::string> errors;
+  auto old = Log::SetListener([&](LogLevel level, const std::string& line) {
+    if (level >= LogLevel::Error) errors.push_back(line);
+  });
+  std::string during;
+  engine.RegisterScene("A", [&](Engine& e) { e.CreateNode("fromA")->AddComponent<ImpatientLoader>()->sceneDuringUpdate = &during; });
+  engine.RegisterScene("B", [](Engine& e) { e.CreateNode("fromB"); });
+  engine.LoadSceneNow("A");
+  engine.Step(kDt);  // components start updating on the frame after they were made
+  engine.Step(kDt);
+  Log::SetListener(old);
+  EXPECT_EQ(during, "A");  // the frame kept its scene
+  EXPECT_EQ(engine.ActiveSceneName(), "B");
+  EXPECT_NE(engine.FindNode("fromB"), nullptr);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("inside a frame"), std::string::npos) << errors[0];
 }
 
 struct Caller : Component {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "GameSceneTest.h"
+#include "support/GameSceneFixture.h"
 #include "flow/EffectMinusBloodPool.h"
 #include "flow/EffectMinusBossBlood.h"
 #include "level/LevelItem.h"

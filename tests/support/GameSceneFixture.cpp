@@ -1,4 +1,4 @@
-#include "GameSceneTest.h"
+#include "support/GameSceneFixture.h"
 
 #include "flow/OnboardingBuilder.h"
 #include "level/LevelMap.h"

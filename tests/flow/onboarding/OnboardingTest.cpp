@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "GameSceneTest.h"
+#include "support/GameSceneFixture.h"
 #include "flow/Onboarding.h"
 #include "flow/Onboarding1.h"
 #include "level/LevelMap.h"
