@@ -23,11 +23,13 @@ endforeach()
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/ DESTINATION ${CMAKE_INSTALL_DATADIR}/keepbreaker)
 install(FILES ${KB_PACKAGING_DIR}/${KB_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${KB_PACKAGING_DIR}/${KB_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-file(GLOB kb_icon_sizes LIST_DIRECTORIES true ${KB_PACKAGING_DIR}/icons/*)
-foreach(dir IN LISTS kb_icon_sizes)
-  get_filename_component(size ${dir} NAME)
-  install(DIRECTORY ${dir}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}/apps)
+# Drawn by scripts/render-icons.sh from the hero's skeleton.
+foreach(size 16 24 32 48 64 128 256 512)
+  install(FILES ${KB_PACKAGING_DIR}/icons/${size}x${size}/${KB_APP_ID}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
+install(FILES ${KB_PACKAGING_DIR}/icons/scalable/${KB_APP_ID}.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
 # The Debian package. Its runtime dependencies (the SDL2 libraries, Box2D, SQLite, the C++
 # runtime) are read from the installed binaries by dpkg-shlibdeps.

@@ -389,7 +389,12 @@ std::vector<uint32_t> SdlRenderer::ReadPixels() {
 bool SdlRenderer::SaveScreenshot(const std::string& path) {
   std::vector<uint32_t> pixels = ReadPixels();
   if (pixels.empty()) return false;
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), _width, _height, 32, _width * 4,
+  return SavePng(path, std::move(pixels), _width, _height);
+}
+
+bool SdlRenderer::SavePng(const std::string& path, std::vector<uint32_t> pixels, int width, int height) {
+  if (width <= 0 || height <= 0 || pixels.size() != size_t(width) * size_t(height)) return false;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4,
                                                       SDL_PIXELFORMAT_RGBA8888);
   if (!s) {
     Log::Error("Cannot prepare the screenshot: ", SDL_GetError());
