@@ -39,9 +39,8 @@ set(KB_PACKAGE_MAINTAINER "Keepbreaker developers <keepbreaker@localhost>"
     CACHE STRING "The Maintainer field of the Debian package")
 set(CPACK_PACKAGE_CONTACT "${KB_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "portrait puzzle game: drag the hero from tower to tower")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Drag the hero out of his tower and drop him into a room of a visit tower; he wins a fight\n"
-    "only with strictly more power and takes the loser's power. Sixty levels with bosses.")
+set(CPACK_PACKAGE_DESCRIPTION "Drag the hero out of his tower and drop him into a room of a visit tower; \
+he wins a fight only with strictly more power and takes the loser's power. Sixty levels with bosses.")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

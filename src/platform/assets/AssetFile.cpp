@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <filesystem>
 #include <mutex>
+#include <system_error>
 
 namespace kb {
 namespace {
@@ -18,7 +20,13 @@ SDL_RWops* AssetFile::Open(const std::string& path) {
     std::lock_guard lock(g_openerMutex);  // skeletons are read on worker threads too
     opener = g_opener;
   }
-  return opener ? opener(path) : SDL_RWFromFile(path.c_str(), "rb");
+  if (opener) return opener(path);
+  // A file on disk that is not there is answered here: SDL would keep its error text in storage
+  // it never frees on threads it did not start (skeletons are read ahead on such threads).
+  // Relative paths always go to SDL, which on Android reads them from the APK.
+  std::error_code ec;
+  if (std::filesystem::path(path).is_absolute() && !std::filesystem::is_regular_file(path, ec)) return nullptr;
+  return SDL_RWFromFile(path.c_str(), "rb");
 }
 
 void AssetFile::SetOpener(Opener opener) {
