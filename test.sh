@@ -4,6 +4,8 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 # The game folders include only earlier layers (platform -> record -> ... -> flow -> app).
 "$here/scripts/check-layers.sh"
+# Game code outside src/platform stays free of POSIX and Linux-only calls (the Android build).
+"$here/scripts/check-portable.sh"
 "$here/scripts/setup.sh" "$here/build-test" -DCMAKE_BUILD_TYPE=Debug -DKB_SANITIZE=ON -DKB_BUILD_BENCH=OFF \
   -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g"
 cmake --build "$here/build-test"

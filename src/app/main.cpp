@@ -1,3 +1,6 @@
+// On Android SDL_main.h renames main to SDL_main, the entry SDL's activity calls in libmain.so.
+#include <SDL_main.h>
+
 #include <iostream>
 #include <string>
 #include <vector>

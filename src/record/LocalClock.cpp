@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+#include "platform/core/LocalTime.h"
+
 namespace kb {
 
 using namespace std::chrono;
@@ -13,7 +15,7 @@ LocalClock::TimePoint LocalClock::FromSystem(WallClock::TimePoint t) {
   auto fraction = duration_cast<microseconds>(t - whole);
   std::time_t secs = system_clock::to_time_t(time_point_cast<system_clock::duration>(whole));
   std::tm tm{};
-  if (!localtime_r(&secs, &tm)) return TimePoint(duration_cast<microseconds>(t.time_since_epoch()));
+  if (!LocalTime::Split(secs, &tm)) return TimePoint(duration_cast<microseconds>(t.time_since_epoch()));
   return Make(tm.tm_year + 1900, static_cast<unsigned>(tm.tm_mon + 1), static_cast<unsigned>(tm.tm_mday), tm.tm_hour,
               tm.tm_min, tm.tm_sec) +
          fraction;

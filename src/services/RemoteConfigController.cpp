@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/core/Engine.h"
+#include "platform/core/LocalTime.h"
 #include "platform/core/Log.h"
 #include "platform/core/TaskQueue.h"
 #include "record/UtilsMain.h"
@@ -42,7 +43,7 @@ std::optional<double> ParseNumber(const std::string& text) {
 std::string LocalTimeText(std::chrono::system_clock::time_point t) {
   std::time_t secs = std::chrono::system_clock::to_time_t(t);
   std::tm tm{};
-  localtime_r(&secs, &tm);
+  LocalTime::Split(secs, &tm);
   char buf[32];
   std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &tm);
   return buf;

@@ -1,12 +1,10 @@
 #include "platform/assets/AssetCatalogue.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
+#include "platform/assets/AssetFile.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
@@ -188,16 +186,13 @@ AssetLoad AssetCatalogue::Read(const std::string& root, const std::string& key) 
     result.error = "no file " + key + ".json under levels/, catalogues/ or skeletons/, and no entry in " + kIndexFile;
     return result;
   }
-  std::ifstream in(fs::path(root) / result.path, std::ios::binary);
-  if (!in) {
-    result.error = result.path + " cannot be read (" + std::generic_category().message(errno) + ")";
+  std::string why;
+  if (!AssetFile::ReadAll((fs::path(root) / result.path).string(), &result.text, &why)) {
+    result.error = result.path + " cannot be read (" + why + ")";
     return result;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  result.text = text.str();
   if (fs::path(result.path).extension() == ".json") {
-    std::string why;
+    why.clear();
     result.json = Json::Parse(result.text, &why);
     if (!why.empty()) result.error = result.path + " does not parse: " + why;
   }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "platform/core/Log.h"
 
@@ -49,25 +50,43 @@ void Paths::SetExecutablePath(const std::string& argv0) {
 const std::string& Paths::AssetsDir() {
   if (g_assetsResolved) return g_assetsDir;
   g_assetsResolved = true;
-  std::vector<fs::path> candidates;
+  // The environment comes first so a built or installed game can be pointed at other assets.
+  struct Candidate {
+    fs::path dir;
+    const char* from;
+  };
+  std::vector<Candidate> candidates;
+  const char* env = std::getenv("KEEPBREAKER_ASSETS");
+  if (env && *env) candidates.push_back({env, "$KEEPBREAKER_ASSETS"});
   if (!g_exeDir.empty()) {
-    candidates.push_back(fs::path(g_exeDir) / "assets");
-    candidates.push_back(fs::path(g_exeDir).parent_path() / "assets");
+    const fs::path exe(g_exeDir);
+    candidates.push_back({exe / "assets", "beside the executable"});
+    candidates.push_back({exe.parent_path() / "assets", "above the executable"});
+    // The installed layout: PREFIX/bin/keepbreaker and PREFIX/share/keepbreaker/.
+    candidates.push_back({exe.parent_path() / "share" / "keepbreaker", "the installed share folder"});
   }
 #ifdef KB_SOURCE_ASSETS_DIR
-  candidates.push_back(KB_SOURCE_ASSETS_DIR);
+  // A development fallback: the source tree the game was built from.
+  candidates.push_back({KB_SOURCE_ASSETS_DIR, "the source tree"});
 #endif
-  if (const char* env = std::getenv("KEEPBREAKER_ASSETS"); env && *env) candidates.push_back(env);
+  if (env && *env && !LooksLikeAssets(env))
+    Log::Warn("KEEPBREAKER_ASSETS=", env, " is not an assets folder (it has no fonts/); looking elsewhere");
   for (const auto& c : candidates) {
-    if (LooksLikeAssets(c)) {
-      g_assetsDir = fs::weakly_canonical(c).string();
+    if (LooksLikeAssets(c.dir)) {
+      g_assetsDir = fs::weakly_canonical(c.dir).string();
+      Log::Info("Assets: ", g_assetsDir, " (", c.from, ")");
       return g_assetsDir;
     }
   }
-  Log::Error("No assets folder found: looked next to the executable, in the source tree and in "
-             "$KEEPBREAKER_ASSETS. Set KEEPBREAKER_ASSETS to the game's assets folder.");
+  Log::Error("No assets folder found: looked in $KEEPBREAKER_ASSETS, beside and above the executable, in "
+             "../share/keepbreaker and in the source tree. Set KEEPBREAKER_ASSETS to the game's assets folder.");
   g_assetsDir.clear();
   return g_assetsDir;
+}
+
+void Paths::SetExecutableDir(const std::string& dir) {
+  g_exeDir = dir;
+  g_assetsResolved = false;
 }
 
 void Paths::SetAssetsDir(const std::string& dir) {

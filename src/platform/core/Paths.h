@@ -12,12 +12,15 @@ class Paths {
   static void SetDataDir(const std::string& dir);
   static std::string DefaultDataDir();
 
-  // The assets folder: next to the executable, then the source tree, then $KEEPBREAKER_ASSETS.
-  // Empty when none exists (callers log the problem).
+  // The assets folder: $KEEPBREAKER_ASSETS, then assets/ beside or above the executable, then
+  // ../share/keepbreaker (installed), then the source tree the game was built from. The folder
+  // used is logged. Empty when none exists.
   static const std::string& AssetsDir();
   static void SetAssetsDir(const std::string& dir);
   // Remembers the executable's path so "next to the executable" can be resolved.
   static void SetExecutablePath(const std::string& argv0);
+  // The executable's folder as given (tests and embedders that know it better).
+  static void SetExecutableDir(const std::string& dir);
 
   // assets/<relative>; empty when the assets folder is unknown.
   static std::string Asset(const std::string& relative);

@@ -1,31 +1,13 @@
 #include "platform/json/JsonReading.h"
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
+
+#include "platform/assets/AssetFile.h"
 
 namespace kb {
 
 bool JsonReading::ReadText(const std::string& path, std::string* text, std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    if (error) *error = "cannot open " + path;
-    return false;
-  }
-  // Straight into one string of the file's size: no stream buffer and no second copy.
-  text->clear();
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  in.seekg(0, std::ios::beg);
-  if (size > 0) {
-    text->resize(size_t(size));
-    in.read(text->data(), size);
-    text->resize(size_t(in.gcount()));
-  } else if (size < 0) {  // not seekable: read it as it comes
-    in.clear();
-    text->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  return true;
+  return AssetFile::ReadAll(path, text, error);
 }
 
 std::optional<int64_t> JsonReading::WholeFromFloat(double d) {

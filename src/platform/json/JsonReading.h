@@ -9,7 +9,7 @@ namespace kb {
 
 class JsonReading {
  public:
-  // The whole file in one string; false and "cannot open PATH" when it cannot be read.
+  // The whole file in one string, through AssetFile; false and "cannot open PATH" when it cannot be read.
   static bool ReadText(const std::string& path, std::string* text, std::string* error);
   // A float with no fraction, within 64 bits, is a whole number too.
   static std::optional<int64_t> WholeFromFloat(double d);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/assets/AssetFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 
@@ -22,7 +23,7 @@ uint32_t Argb(const Color& c) {
 }
 
 bool FileReadable(const std::string& p) {
-  SDL_RWops* rw = SDL_RWFromFile(p.c_str(), "rb");
+  SDL_RWops* rw = AssetFile::Open(p);
   if (!rw) return false;
   SDL_RWclose(rw);
   return true;
@@ -287,7 +288,8 @@ TextureId SdlRenderer::AddTexture(SDL_Texture* tex, int w, int h, SDL_Surface* p
 
 TextureId SdlRenderer::LoadTexture(const std::string& path) {
   if (auto it = _fileTextures.find(path); it != _fileTextures.end()) return it->second;
-  SDL_Surface* s = IMG_Load(path.c_str());
+  SDL_RWops* rw = AssetFile::Open(path);
+  SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
   if (!s) {
     Log::Error("Cannot read the image ", path, ": ", IMG_GetError());
     _fileTextures[path] = 0;
@@ -314,7 +316,8 @@ TTF_Font* SdlRenderer::Font(int pixelSize, bool bold, int outline) {
   auto key = std::make_tuple(pixelSize, bold, outline);
   if (auto it = _fonts.find(key); it != _fonts.end()) return it->second;
   std::string path = FontPath(bold);
-  TTF_Font* f = FileReadable(path) ? TTF_OpenFont(path.c_str(), pixelSize) : nullptr;
+  SDL_RWops* rw = AssetFile::Open(path);
+  TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
   if (!f) {
     Log::WarnOnce("font:" + path, "Cannot open the font " + path + ": " + TTF_GetError());
   } else if (outline > 0) {
@@ -386,7 +389,12 @@ std::vector<uint32_t> SdlRenderer::ReadPixels() {
 bool SdlRenderer::SaveScreenshot(const std::string& path) {
   std::vector<uint32_t> pixels = ReadPixels();
   if (pixels.empty()) return false;
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), _width, _height, 32, _width * 4,
+  return SavePng(path, std::move(pixels), _width, _height);
+}
+
+bool SdlRenderer::SavePng(const std::string& path, std::vector<uint32_t> pixels, int width, int height) {
+  if (width <= 0 || height <= 0 || pixels.size() != size_t(width) * size_t(height)) return false;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4,
                                                       SDL_PIXELFORMAT_RGBA8888);
   if (!s) {
     Log::Error("Cannot prepare the screenshot: ", SDL_GetError());

@@ -45,6 +45,8 @@ class SdlRenderer : public Renderer {
   Vec2 MeasureText(const std::string& utf8, const TextStyle& style) override;
   bool SaveScreenshot(const std::string& path) override;
   std::vector<uint32_t> ReadPixels() override;
+  // Writes RGBA8888 pixels (as ReadPixels gives them, alpha kept) as a PNG.
+  static bool SavePng(const std::string& path, std::vector<uint32_t> pixels, int width, int height);
   Vec2 WindowToTarget(Vec2 windowPixels) const override;
   bool IsWindowed() const { return _window != nullptr; }
   SDL_Window* Window() const { return _window; }
