@@ -49,7 +49,7 @@ DescriptionPopUp* BuildDescriptionCard(Node* root) {
   Ref<SkeletonGraphic>* figures[] = {&card->figureColossus, &card->figureWidow, &card->figureVoidWalker, &card->figureGrinner};
   const char* names[] = {"FigureColossus", "FigureWidow", "FigureVoidWalker", "FigureGrinner"};
   for (int i = 0; i < 4; ++i) {
-    RectTransform* rect = UiFactory::CreateRect(stage->GetNode(), names[i], {600, 560}, {0, -270});
+    RectTransform* rect = UiFactory::CreateRect(stage->GetNode(), names[i], {600, 560}, {0, -230});
     auto* figure = rect->GetNode()->AddComponent<SkeletonGraphic>();
     figure->SetUnscaledTime(true);
     figures[i]->Reset(figure);

@@ -28,7 +28,7 @@ class DescriptionPopUp : public Component {
   Ref<Node> card;
 
   static constexpr float kHideSeconds = 0.5f;
-  static constexpr float kFigureHeight = 520;
+  static constexpr float kFigureHeight = 480;
 
   void ShowDialog(const std::string& name, int32_t level, int32_t power, const std::string& currentSkin,
                   const std::string& headName, const std::string& skeleton = "EnemyBoss");
