@@ -21,7 +21,7 @@ void DescriptionPopUp::ShowDialog(const std::string& name, int32_t level, int32_
     body->SetLocalScale({0.6f, 0.6f});
     Tweens::Scale(body, 1.0f, 0.3f).SetEase(Ease::OutBack).SetUnscaledTime().SetTarget(this);
   }
-  if (Label* l = _nameBoss.Get()) TermLabel::Bind(l, CollectionBook::NameTerm(name));
+  TermLabel::BindOr(_nameBoss.Get(), CollectionBook::NameTerm(name), name);
   if (Label* l = _level.Get()) TermLabel::Bind(l, "Level", {{"VALUE", std::to_string(level)}});
   if (Label* l = _power.Get()) TermLabel::Bind(l, "BookPower", {{"VALUE", std::to_string(power)}});
 

@@ -50,7 +50,7 @@ void LibraryItemInfoPopup::BeforeShow() {
   LibraryFigure::Show(skeletonGraphic, data, {data.Offset2, data.Scale2, {}, data.IsFlipX2}, "information popup");
   // Not met yet: only its shape.
   if (SkeletonGraphic* s = skeletonGraphic.skeleton.Get()) s->SetTint(Color(0.05f, 0.04f, 0.07f, 1));
-  if (Label* l = name.Get()) l->SetText(TermLabel::TermOr(data.NameTerm(), data.Name));
+  TermLabel::BindOr(name.Get(), data.NameTerm(), data.Name);
   if (Label* l = levelUnlock.Get()) TermLabel::Bind(l, "LibraryUnlockAt", {{"VALUE", " LV " + std::to_string(data.LevelUnlock)}});
 }
 

@@ -113,7 +113,7 @@ void LibraryPopup::Reset(int indexActive) {
   const LibraryData& data = library->LibraryDatas[static_cast<size_t>(indexActive)];
   libraryDataCurrent = &data;
   LibraryFigure::Show(skeletonGraphic, data, {data.Offset, data.Scale, data.Rotation, data.IsFlipX}, "library");
-  if (Label* l = name.Get()) l->SetText(TermLabel::TermOr(data.NameTerm(), data.Name));
+  TermLabel::BindOr(name.Get(), data.NameTerm(), data.Name);
   if (Label* l = description.Get()) TermLabel::Bind(l, data.DescriptionTerm());
 }
 

@@ -25,8 +25,14 @@ LocalizedTerm* TermLabel::Bind(Label* label, const std::string& term, const Term
   return binding;
 }
 
-std::string TermLabel::TermOr(const std::string& term, const std::string& fallback) {
-  return Localization::HasTerm(term) ? Localization::Term(term) : fallback;
+void TermLabel::BindOr(Label* label, const std::string& term, const std::string& fallback) {
+  if (!label) return;
+  if (Localization::HasTerm(term)) {
+    Bind(label, term);
+    return;
+  }
+  if (auto* binding = label->GetNode()->GetComponent<LocalizedTerm>()) binding->SetTerm({});
+  label->SetText(fallback);
 }
 
 Button* TermLabel::CreateButton(Node* parent, const std::string& name, const std::string& term, Vec2 size, Color face,

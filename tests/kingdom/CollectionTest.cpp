@@ -7,12 +7,13 @@
 #include "kingdom/DescriptionPopUp.h"
 #include "kingdom/ItemCollection.h"
 #include "platform/input/InputInjector.h"
+#include "platform/l10n/Localization.h"
 #include "platform/render/Camera.h"
 #include "platform/skeleton/SkeletonGraphic.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
-#include "support/GameFixture.h"
+#include "kingdom/KingdomFixture.h"
 #include "ui/Analytics.h"
 
 namespace kb {
@@ -24,7 +25,7 @@ Vec2 ScreenOf(const Node* node) {
   return (canvas ? canvas->EventCamera() : Camera::Main())->WorldToScreenPoint(world);
 }
 
-class CollectionTest : public test::GameFixture {
+class CollectionTest : public test::KingdomFixture {
  protected:
   void OpenBook(int currentLevel, int maxLevel) {
     Data::SetCurrentLevel(currentLevel);
@@ -52,6 +53,11 @@ TEST_F(CollectionTest, TheBookHasEveryBossOfTheLevelFiles) {
   EXPECT_EQ(entries[25]->bossSkeleton, "EnemyDragonHead");
   EXPECT_EQ(entries[60]->power, 125000);
   EXPECT_FALSE(Logged("Collection"));
+  for (const char* language : {"en", "fr", "es"}) {
+    ASSERT_TRUE(Localization::SetLanguage(language));
+    for (const auto& [level, entry] : entries)
+      EXPECT_TRUE(Localization::HasTerm(CollectionBook::NameTerm(entry->nameBoss))) << language << " " << level;
+  }
 }
 
 TEST_F(CollectionTest, EntriesAreRevealedByTheHighestLevelReached) {
@@ -143,8 +149,11 @@ TEST_F(CollectionTest, TheCardShowsTheFigureOfTheLevelsGroup) {
   }
   EXPECT_FALSE(Logged("no skin named"));
   // A level of no group leaves the figures as they were.
-  card->ShowDialog("Mommy", 7, 1, "", "");
+  card->ShowDialog("Stranger", 7, 1, "", "");
   EXPECT_EQ(card->ShownFigure(), card->figureGrinner.Get());
+  // A boss the term tables do not name yet is shown by its name in the level file.
+  EXPECT_EQ(card->_nameBoss->Text(), "Stranger");
+  EXPECT_FALSE(Logged("Unknown term"));
 }
 
 TEST_F(CollectionTest, TheBookOpensFromHomeAndGoesBack) {

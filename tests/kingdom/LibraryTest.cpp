@@ -9,19 +9,14 @@
 #include "platform/l10n/Localization.h"
 #include "platform/skeleton/SkeletonGraphic.h"
 #include "platform/ui/Label.h"
-#include "support/GameFixture.h"
+#include "kingdom/KingdomFixture.h"
 #include "ui/PopupController.h"
 
 namespace kb {
 namespace {
 
-class LibraryTest : public test::GameFixture {
+class LibraryTest : public test::KingdomFixture {
  protected:
-  void ResetStatics() override {
-    GameFixture::ResetStatics();
-    LibraryResources::ResetInstance();
-    LibraryFigure::ResetLogged();
-  }
   LibraryPopup* OpenLibrary(int currentLevel, int maxLevel) {
     Data::SetCurrentLevel(currentLevel);
     Data::SetMaxLevel(maxLevel);

@@ -3,17 +3,13 @@
 #include "platform/json/Json.h"
 #include "platform/l10n/Localization.h"
 #include "platform/ui/Label.h"
-#include "support/GameFixture.h"
+#include "kingdom/KingdomFixture.h"
 
 namespace kb {
 namespace {
 
-class QuestTest : public test::GameFixture {
+class QuestTest : public test::KingdomFixture {
  protected:
-  void ResetStatics() override {
-    GameFixture::ResetStatics();
-    QuestResources::ResetInstance();
-  }
 };
 
 TEST_F(QuestTest, EveryConditionHasItsQuestInEveryLanguage) {
