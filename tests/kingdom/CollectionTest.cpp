@@ -13,6 +13,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "services/CheckInternet.h"
+#include "services/GamePerformanceManager.h"
 #include "kingdom/KingdomFixture.h"
 #include "ui/Analytics.h"
 
@@ -167,12 +169,21 @@ TEST_F(CollectionTest, TheBookOpensFromHomeAndGoesBack) {
     counted |= e.name == "vex_select_content_out_game" && e.Text("content_id") == "book" && e.Text("screen_name") == "home";
   EXPECT_TRUE(counted);
   EXPECT_TRUE(CollectionController::instance);
+  // The load was measured, annotated with the book's scene.
+  const auto& loads = CheckInternet::gamePerformanceManager().Tuner().Completed();
+  ASSERT_FALSE(loads.empty());
+  EXPECT_EQ(loads.back().scene, static_cast<int>(GamePerformanceManager::Scene::Collection));
+  // The book's controller exists once: a second one removes itself.
+  CollectionController* first = CollectionController::instance.Get();
+  engine->CreateNode("SecondController")->AddComponent<CollectionController>();
   Seconds(1);
+  EXPECT_EQ(CollectionController::instance.Get(), first);
+  EXPECT_FALSE(engine->FindNode("SecondController"));
   ASSERT_TRUE(Press("HomeButton"));
   ASSERT_TRUE(UntilScene("HomeScene", 2));
-  bool left = false;
-  for (const auto& e : Analytics::Sent()) left |= e.name == "vex_show_content" && e.Text("screen_name") == "book";
-  EXPECT_TRUE(left);
+  int left = 0;
+  for (const auto& e : Analytics::Sent()) left += e.name == "vex_show_content" && e.Text("screen_name") == "book";
+  EXPECT_EQ(left, 1);
 }
 
 }  // namespace
