@@ -7,6 +7,9 @@
 #include "flow/GameController.h"
 #include "flow/HomeController.h"
 #include "hero/Player.h"
+#include "kingdom/CollectionBook.h"
+#include "kingdom/DescriptionPopUp.h"
+#include "kingdom/ItemCollection.h"
 #include "level/LevelMap.h"
 #include "level/LevelRoot.h"
 #include "level/RoomTower.h"
@@ -21,6 +24,7 @@
 #include "platform/render/EventPump.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "record/Constants.h"
 #include "record/Data.h"
@@ -86,6 +90,8 @@ void AutoPlayer::Update() {
     InHome();
   else if (scene == Constants::GAME_SCENE)
     InGame();
+  else if (scene == Constants::COLLECTION_SCENE)
+    InBook();
   if (scene != Constants::GAME_SCENE && _sceneTime > kSceneStuckSeconds) {
     Log::Error("The bot made no progress in ", scene, " for ", kSceneStuckSeconds, " s");
     Finish(1);
@@ -97,7 +103,50 @@ void AutoPlayer::InHome() {
   HomeController* home = HomeController::Instance();
   if (!home || home->IsStarting() || _sceneTime < 0.5f) return;
   if (PopupController* popups = PopupController::Instance(); popups && popups->IsLoadingShown()) return;
-  TapButton(home->buttonStart ? home->buttonStart->GetNode()->Parent() : nullptr, "StartButton");
+  Node* screen = home->buttonStart ? home->buttonStart->GetNode()->Parent() : nullptr;
+  if (_bookLevel > 0 && !_bookSeen) {
+    // Once: a second tap would land on the book's page.
+    if (TapButton(screen, "CollectionButton")) _sceneTime = 0;
+    return;
+  }
+  _bookLevel = 0;
+  TapButton(screen, "StartButton");
+}
+
+void AutoPlayer::InBook() {
+  if (_sceneTime < kPopupPressGap) return;
+  auto* card = GetEngine().FindObjectOfType<DescriptionPopUp>(true);
+  if (!card) return;
+  if (_bookSeen) {
+    // The card closes first: it covers the page and its buttons.
+    if (card->GetNode()->ActiveSelf()) {
+      if (card->State() == "show_dialog") TapButton(card->GetNode(), "CloseButton");
+      return;
+    }
+    if (TapButton(GetEngine().FindNode("Page") ? GetEngine().FindNode("Page")->Parent() : nullptr, "HomeButton"))
+      _sceneTime = 0;
+    return;
+  }
+  if (card->GetNode()->ActiveSelf() && card->_nameBoss && card->_level) {
+    if (out) *out << "book: saw " << card->_nameBoss->Text() << " (level " << _bookLevel << ")" << std::endl;
+    _bookSeen = true;
+    _sceneTime = 0;
+    return;
+  }
+  // The boss just beaten; past the last level (the book is full by then) the newest shown.
+  ItemCollection* newest = nullptr;
+  for (ItemCollection* item : GetEngine().FindObjectsOfType<ItemCollection>())
+    if (item->IsRevealed() && (!newest || newest->index != _bookLevel) &&
+        (item->index == _bookLevel || !newest || item->index > newest->index))
+      newest = item;
+  if (!newest) {
+    Log::Error("Bot: the book shows no boss after level ", _bookLevel);
+    _bookSeen = true;
+    return;
+  }
+  _bookLevel = newest->index;
+  Tap(ScreenOf(newest->GetNode()));
+  _sceneTime = 0;
 }
 
 void AutoPlayer::InGame() {
@@ -177,6 +226,10 @@ void AutoPlayer::EndLevel(bool won, bool stuck) {
   r.residentMb = ProcessMemory::ResidentBytes() / 1048576.0;
   _results.push_back(r);
   if (out) *out << Line(r) << std::endl;
+  if (won && r.level % CollectionBook::kLevelsPerBoss == 0) {
+    _bookLevel = r.level;
+    _bookSeen = false;
+  }
   if (stuck) {
     Finish(1);
     return;
@@ -212,7 +265,9 @@ bool AutoPlayer::HandlePopups() {
   }
   if (!top->AcceptsTouches()) return true;  // still coming in
   if (_pressedPopup == top) return true;
-  const char* button = dynamic_cast<WinPopup*>(top)        ? "ContinueButton"
+  // After a boss level the bot goes home to look the boss up in the book.
+  const bool toBook = _bookLevel > 0 && !_bookSeen;
+  const char* button = dynamic_cast<WinPopup*>(top)        ? (toBook ? "HomeButton" : "ContinueButton")
                        : dynamic_cast<LosePopup*>(top)     ? "RetryButton"
                        : dynamic_cast<GiftPopup*>(top)     ? "ClaimButton"
                                                            : "CloseButton";

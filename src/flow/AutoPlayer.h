@@ -4,6 +4,9 @@
 // (or, with no winning plan, the first drop that takes), presses continue on the win popup or
 // retry on the lose popup, closes any other popup, and prints one line per level:
 //   level 3: won, 7.42 s, power 48, heap 9.8 MB, resident 25.1 MB
+// After every fifth level won it goes home instead, opens the collection book, taps the newest
+// boss there and prints what the card shows, then goes home and on:
+//   book: saw Widow Queen (level 5)
 // After the levels asked for it quits; progress is saved as a player's is.
 #include <cstdint>
 #include <memory>
@@ -57,6 +60,7 @@ class AutoPlayer : public Singleton<AutoPlayer> {
  private:
   void InHome();
   void InGame();
+  void InBook();
   bool HandlePopups();
   bool CloseHouseAd();
   void BeginLevel(LevelMap* map);
@@ -92,6 +96,11 @@ class AutoPlayer : public Singleton<AutoPlayer> {
   PuzzleDrop _dragDrop{};
   int _verifyFrames = 0;  // frames left to see the drop take
   static constexpr int kVerifyFrames = 20;
+
+  // The boss level just won whose boss the bot looks up in the book (0: none), and whether the
+  // card has been read.
+  int _bookLevel = 0;
+  bool _bookSeen = false;
 
   Ref<Popup> _pressedPopup;  // the end popup already answered this showing
   float _popupWait = 0;

@@ -56,9 +56,16 @@ void BuildGameScene(Engine& engine) {
   plate->SetRaycastTarget(false);
   UiStyle::Anchor(plate->GetRectTransform(), {0.5f, 1}, {0, -90});
   Label* level = UiStyle::CreateHeadline(plate->GetNode(), "LevelText", "Level 1", 62, {290, 90});
-  level->GetNode()->AddComponent<LevelText>()->level.Reset(level);
+  auto* levelText = level->GetNode()->AddComponent<LevelText>();
+  levelText->level.Reset(level);
   ProgressLevel* progress = ProgressLevel::Create(ui);
   UiStyle::Anchor(progress->GetNode()->GetComponent<RectTransform>(), {0.5f, 1}, {0, -200});
+  Label* quest = UiStyle::CreateHeadline(ui, "QuestText", "", 46, {760, 64});
+  UiStyle::Anchor(quest->GetRectTransform(), {0.5f, 1}, {0, -272});
+  quest->SetBestFit(true, 20);
+  quest->SetWrap(false);
+  quest->GetNode()->SetActive(false);
+  levelText->quest.Reset(quest);
   Node* coins = UiStyle::CreateCoinCounter(ui, {});
   UiStyle::Anchor(coins->GetComponent<RectTransform>(), {1, 1}, {-185, -90});
 

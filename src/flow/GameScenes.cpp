@@ -1,6 +1,7 @@
 #include "flow/GameScenes.h"
 
 #include "flow/AutoPlayer.h"
+#include "flow/CollectionScene.h"
 #include "flow/GameScene.h"
 #include "flow/GameServices.h"
 #include "flow/HomeController.h"
@@ -9,6 +10,7 @@
 #include "platform/core/CommandLine.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Layers.h"
+#include "platform/l10n/Localization.h"
 #include "platform/render/Camera.h"
 #include "platform/skeleton/SkeletonGraphic.h"
 #include "platform/ui/Button.h"
@@ -124,6 +126,10 @@ void BuildHomeScene(Engine& engine) {
   start->onClick.Connect([home] { home->TapToStart(); });
   rate->onClick.Connect([home] { home->OnClickRate(); });
   levels->onClick.Connect([home] { home->OnClickSelectLevel(); });
+  // Beside the level plate, across from the hero.
+  Button* book = UiStyle::CreateButton(root, "CollectionButton", Localization::Term("Collection"), {250, 120},
+                                       Palette::Purple, {390, -370});
+  book->onClick.Connect([home] { home->OnClickCollection(); });
 }
 
 }  // namespace
@@ -143,6 +149,7 @@ void RegisterGameScenes(Engine& engine) {
   engine.RegisterScene(Constants::LOADING_SCENE, BuildLoadingScene);
   engine.RegisterScene(Constants::HOME_SCENE, BuildHomeScene);
   engine.RegisterScene(Constants::GAME_SCENE, BuildGameScene);
+  engine.RegisterScene(Constants::COLLECTION_SCENE, BuildCollectionScene);
   const CommandLine& cl = CommandLine::Current();
   if (cl.autoplay && !AutoPlayer::Instance()) AutoPlayer::Create(engine, cl.autoplayLevels);
 }

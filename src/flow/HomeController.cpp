@@ -99,6 +99,11 @@ void HomeController::OnClickRate() {
   }
 }
 
+void HomeController::OnClickCollection() {
+  UtilsMain::LoadScene(Constants::COLLECTION_SCENE);
+  LogContent("book");
+}
+
 void HomeController::OnClickSelectLevel() {
   if (Node* panel = selectLevelPanel.Get()) panel->SetActive(true);
 }

@@ -27,6 +27,7 @@ class HomeController : public Singleton<HomeController> {
 
   void TapToStart();
   void OnClickRate();
+  void OnClickCollection();
   void OnClickSelectLevel();
   void OnClickDebugButton() {}
   void ClosePiggyBank();

@@ -15,6 +15,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/UiFactory.h"
 #include "record/Data.h"
+#include "ui/SlectLevelPanel.h"
 #include "ui/UiStyle.h"
 
 namespace kb {
@@ -72,7 +73,8 @@ Node* LevelListPanel::Create(Node* parent) {
 
   Button* close = UiStyle::CreateButton(card->GetNode(), "CloseButton", "Close", {360, 130}, Palette::Red,
                                         {0, -cardSize.y / 2 + 100});
-  close->onClick.Connect([panel] { panel->SetActive(false); });
+  auto* list = panel->AddComponent<SlectLevelPanel>();
+  close->onClick.Connect([list] { list->OnClickClose(); });
   panel->SetActive(false);
   return panel;
 }

@@ -88,6 +88,7 @@ struct Constants {
   static constexpr const char* LOADING_SCENE = "LoadingScene";
   static constexpr const char* HOME_SCENE = "HomeScene";
   static constexpr const char* GAME_SCENE = "GameScene";
+  static constexpr const char* COLLECTION_SCENE = "Collection";
 
   // The weapon the hero is using; it selects attack and death animations.
   static constexpr const char* BLADE = "blade";

@@ -28,6 +28,7 @@ PreferenceStore* Data::Store() { return &Preferences::Store(); }
 void Data::Reset() {
   IdCheckUnlocked.clear();
   SkinGift.reset();
+  LibraryItemInfo = -1;
   AchievementId.clear();
   DailyQuestId.clear();
 }

@@ -36,6 +36,9 @@ class Data {
   static inline std::string IdCheckUnlocked;
   // The skin handed from the progress gift to the gift popup.
   static inline std::optional<SkinData> SkinGift;
+  // The library character handed from its entry to the information popup, by its place in the
+  // library catalogue (-1: none).
+  static inline int LibraryItemInfo = -1;
   // Suffixes of the achievement and daily-quest counter keys (nothing sets them).
   static inline std::string AchievementId, DailyQuestId;
 
