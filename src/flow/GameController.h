@@ -19,6 +19,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
 #include "record/Singleton.h"
+#include "ui/GameHost.h"
 
 namespace kb {
 
@@ -33,7 +34,8 @@ class MoveOutAnimation;
 class Player;
 class Princess;
 
-class GameController : public Singleton<GameController>, public LevelHost, public PlayerHost, public IKrakenHost {
+class GameController : public Singleton<GameController>, public LevelHost, public PlayerHost, public IKrakenHost,
+                       public GameHost {
  public:
   // Scene settings.
   Ref<Camera> UICamera;
@@ -104,7 +106,7 @@ class GameController : public Singleton<GameController>, public LevelHost, publi
   void OnSkipLevel();
   // A skipped level, paid with a rewarded ad: the counter moves on and the next level loads.
   void SkipToNextLevel();
-  void OnBackToHome();
+  void OnBackToHome() override;
   void GoToHome();
   void ShowPopupWin();
   void ShowRatePopup();

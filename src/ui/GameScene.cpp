@@ -13,7 +13,10 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
+#include "ui/BackToHome.h"
+#include "ui/GameHost.h"
 #include "ui/GameServices.h"
+#include "ui/PopupController.h"
 #include "ui/MoveOutAnimation.h"
 #include "ui/UiStyle.h"
 
@@ -85,7 +88,11 @@ void BuildGameScene(Engine& engine) {
   game->x4.Reset(x4->GetNode());
   game->moveOutAnimations = {SlidesUp(home->GetNode(), 0), SlidesUp(plate->GetNode(), 0.05f), SlidesUp(coins, 0.1f),
                             SlidesUp(skins->GetNode(), 0.05f), SlidesUp(settings->GetNode(), 0.05f)};
-  home->onClick.Connect([game] { game->OnBackToHome(); });
+  GameHost::Register(game);
+  // Leaving a level is asked first.
+  home->onClick.Connect([] {
+    if (PopupController* popups = PopupController::Instance()) popups->Show<BackToHome>(std::any{}, ShowAction::DismissCurrent);
+  });
   settings->onClick.Connect([game] { game->OnClickSettingButton(); });
   skins->onClick.Connect([game] { game->OnClickSkinButton(); });
   x4->onClick.Connect([game] { game->OnClickX4(); });

@@ -15,6 +15,7 @@
 #include "record/Constants.h"
 #include "record/UtilsMain.h"
 #include "ui/CurrentSkin.h"
+#include "ui/DebugPopup.h"
 #include "ui/GameScene.h"
 #include "ui/GameServices.h"
 #include "ui/HeroFigure.h"
@@ -135,6 +136,11 @@ void BuildHomeScene(Engine& engine) {
   rate->onClick.Connect([home] { home->OnClickRate(); });
   shop->onClick.Connect([home] { home->OnClickBtnShop(); });
   settings->onClick.Connect([home] { home->OnClickSettingButton(); });
+  if (DebugPopup::Enabled()) {
+    Button* debug = UiStyle::CreateTermButton(root, "DebugButton", "Debug", {260, 100}, Palette::Purple, {});
+    UiStyle::Anchor(debug->GetNode()->GetComponent<RectTransform>(), {0, 0}, {170, 90});
+    debug->onClick.Connect([home] { home->OnClickDebugButton(); });
+  }
   skin->onClick.Connect([home] { home->OnClickSkinButton(); });
   levels->onClick.Connect([home] { home->OnClickSelectLevel(); });
 }

@@ -14,6 +14,7 @@
 #include "record/UtilsMain.h"
 #include "ui/Ads.h"
 #include "ui/Analytics.h"
+#include "ui/DebugPopup.h"
 #include "ui/MusicController.h"
 #include "ui/PopupController.h"
 #include "ui/RatePopup.h"
@@ -122,6 +123,11 @@ void HomeController::OnClickSkinButton() {
 void HomeController::OnClickSettingButton() {
   if (PopupController* popups = PopupController::Instance()) popups->Show<SettingPopup>(std::any{}, ShowAction::DismissCurrent);
   LogContent("setting");
+}
+
+void HomeController::OnClickDebugButton() {
+  if (!DebugPopup::Enabled()) return;
+  if (PopupController* popups = PopupController::Instance()) popups->Show<DebugPopup>(std::any{}, ShowAction::DismissCurrent);
 }
 
 void HomeController::OnClickSelectLevel() {

@@ -31,7 +31,8 @@ class HomeController : public Singleton<HomeController> {
   void OnClickSkinButton();
   void OnClickSettingButton();
   void OnClickSelectLevel();
-  void OnClickDebugButton() {}
+  // Opens the debugging popup, which only exists in a debugging build or run.
+  void OnClickDebugButton();
   void ClosePiggyBank();
   void UpdateProgressPicky();
 

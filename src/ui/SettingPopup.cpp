@@ -7,6 +7,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
 #include "ui/ButtonCustom.h"
+#include "ui/GiftcodePopup.h"
 #include "ui/PopupController.h"
 #include "ui/PopupLayout.h"
 #include "ui/PopupSelectLanguage.h"
@@ -68,7 +69,6 @@ Popup* SettingPopup::Create(Node* parent) {
   language->onClick.Connect([popup] { popup->OnClickShowPopupSelect(); });
   Button* gift = UiStyle::CreateTermButton(card, "GiftcodeButton", "GiftCode", {560, 140}, Palette::Purple, {0, -310});
   gift->onClick.Connect([popup] { popup->OnClickGiftcode(); });
-  gift->GetNode()->SetActive(false);  // shown once the gift-code popup is part of the game
   return popup;
 }
 
@@ -78,7 +78,12 @@ void SettingPopup::OnClickShowPopupSelect() {
     popups->Show<PopupSelectLanguage>(std::any{}, ShowAction::PauseCurrent);
 }
 
-void SettingPopup::OnClickGiftcode() {}
+// The gift code is entered over the settings, which come back when it closes.
+void SettingPopup::OnClickGiftcode() {
+  showAction = ShowAction::PauseCurrent;
+  if (PopupController* popups = PopupController::Instance())
+    popups->Show<GiftcodePopup>(std::any{}, ShowAction::PauseCurrent);
+}
 
 void SettingPopup::OnClickClose() { Close(); }
 

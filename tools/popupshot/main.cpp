@@ -1,6 +1,6 @@
 // keepbreaker-popupshot POPUP OUT.png [LEVEL]: plays the game scene offscreen at the reference size
 // (1080x1920) on a throw-away record, opens one popup (win, lose, hard, rate, gift, shop,
-// shop-princess, settings, language) over level LEVEL (default 1) and writes a screenshot once it is fully shown, so the
+// shop-princess, settings, language, rating, community, giftcode, giftcode-gift, back-home) over level LEVEL (default 1) and writes a screenshot once it is fully shown, so the
 // popups can be reviewed without a device. The language follows LC_ALL / LANG (LC_ALL=fr_FR.UTF-8).
 #include <cstdio>
 #include <cstdlib>
@@ -14,12 +14,17 @@
 #include "record/Data.h"
 #include "record/ResourcesController.h"
 #include "ui/GameScenes.h"
+#include "ui/BackToHome.h"
+#include "ui/CommunityPopup.h"
 #include "ui/GiftPopup.h"
+#include "ui/GiftcodeGiftPopup.h"
+#include "ui/GiftcodePopup.h"
 #include "ui/HardLevelPopup.h"
 #include "ui/LosePopup.h"
 #include "ui/PopupController.h"
 #include "ui/PopupSelectLanguage.h"
 #include "ui/RatePopup.h"
+#include "ui/RatingPopup.h"
 #include "ui/SettingPopup.h"
 #include "ui/SkinPopup.h"
 #include "ui/WinPopup.h"
@@ -27,7 +32,7 @@
 int main(int argc, char** argv) {
   using namespace kb;
   if (argc < 3) {
-    std::fprintf(stderr, "usage: %s win|lose|hard|rate|gift|shop|shop-princess|settings|language OUT.png [LEVEL]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s win|lose|hard|rate|gift|shop|shop-princess|settings|language|rating|community|giftcode|giftcode-gift|back-home OUT.png [LEVEL]\n", argv[0]);
     return 2;
   }
   const std::string which = argv[1];
@@ -75,6 +80,17 @@ int main(int argc, char** argv) {
       } else if (which == "language") {
         popups->Show<SettingPopup>();
         popups->Show<PopupSelectLanguage>(std::any{}, ShowAction::PauseCurrent);
+      } else if (which == "rating") {
+        popups->Show<RatingPopup>()->OnClickStar(4);
+      } else if (which == "community") {
+        Data::SetJoinFbProgress(argc > 4 ? std::atoi(argv[4]) : 0);
+        popups->Show<CommunityPopup>();
+      } else if (which == "giftcode") {
+        popups->Show<GiftcodePopup>();
+      } else if (which == "giftcode-gift") {
+        popups->Show<GiftcodeGiftPopup>();
+      } else if (which == "back-home") {
+        popups->Show<BackToHome>();
       } else {
         std::fprintf(stderr, "unknown popup %s\n", which.c_str());
         code = 2;
