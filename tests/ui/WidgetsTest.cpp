@@ -1,15 +1,26 @@
+#include <algorithm>
 #include <cmath>
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/input/InputInjector.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/UiFactory.h"
 #include "support/FlowFixture.h"
 #include "ui/ButtonCustom.h"
 #include "ui/ButtonScroll.h"
+#include "ui/HammerAnimation.h"
+#include "ui/JumpAnimation.h"
+#include "ui/MedalTotal.h"
+#include "ui/MoveTo.h"
+#include "ui/SkeletonGetter.h"
+#include "ui/SlideShow.h"
+#include "ui/SpannerAnimation.h"
+#include "ui/TurnAroundAnimation.h"
+#include "ui/WavyAnimation.h"
 #include "ui/MoveOutAnimation.h"
 #include "ui/ScrollRectScript.h"
 #include "ui/SoundController.h"
@@ -159,6 +170,116 @@ TEST_F(WidgetsTest, ASlideOutFromTheOriginComesBackToTheOrigin) {
   EXPECT_EQ(widget->LocalPosition(), (Vec2{0, 100}));
   slide->Reset();
   EXPECT_EQ(widget->LocalPosition(), (Vec2{}));
+}
+
+TEST_F(WidgetsTest, AHammerSwingsBetweenItsAnglesAndIsPutBackWhenHidden) {
+  Node* hammer = engine->CreateNode("Hammer");
+  hammer->SetRotation(10);
+  hammer->AddComponent<HammerAnimation>();
+  Seconds(1);
+  EXPECT_NEAR(hammer->Rotation(), 90, 1);
+  Seconds(1);
+  EXPECT_NEAR(hammer->Rotation(), 0, 1);
+  Seconds(0.5f);
+  EXPECT_NEAR(hammer->Rotation(), 45, 2);
+  hammer->SetActive(false);
+  EXPECT_FLOAT_EQ(hammer->Rotation(), 10);
+}
+
+TEST_F(WidgetsTest, ASpannerWorksItsWayRoundAQuarterTurnEveryOtherUndo) {
+  Node* spanner = engine->CreateNode("Spanner");
+  auto* turn = spanner->AddComponent<SpannerAnimation>();
+  Seconds(1);
+  EXPECT_NEAR(spanner->Rotation(), 45, 1);
+  Seconds(1);
+  EXPECT_NEAR(std::fmod(spanner->Rotation() + 360, 360), 0, 1);
+  Seconds(0.1f);
+  EXPECT_NEAR(spanner->Rotation(), 90, 3);  // the quick extra turn
+  EXPECT_EQ(turn->countSpanner, 2);
+  Seconds(1);
+  EXPECT_NEAR(spanner->Rotation(), 135, 3);
+  spanner->SetActive(false);
+  EXPECT_EQ(turn->countSpanner, 1);
+  EXPECT_FLOAT_EQ(spanner->Rotation(), 0);
+}
+
+TEST_F(WidgetsTest, AJumpRisesSwellsAndComesBackThenWaits) {
+  Node* n = engine->CreateNode("Jumper");
+  n->SetLocalPosition({3, 3});
+  auto* jump = n->AddComponent<JumpAnimation>();
+  EXPECT_EQ(n->LocalPosition(), (Vec2{0, 0}));
+  Seconds(jump->duration / 2);
+  EXPECT_NEAR(n->LocalPosition().y, 20, 0.5f);
+  EXPECT_NEAR(n->LocalScale().x, 1.2f, 0.02f);
+  Seconds(jump->duration / 2);
+  EXPECT_NEAR(n->LocalPosition().y, 0, 0.5f);
+  Seconds(jump->duration * 0.9f);
+  EXPECT_NEAR(n->LocalPosition().y, 0, 0.01f);  // the pause between hops
+}
+
+TEST_F(WidgetsTest, FloatingSpinningAndAMoveOnceRunByThemselves) {
+  Node* wave = engine->CreateNode("Wave");
+  wave->AddComponent<WavyAnimation>();
+  Node* wheel = engine->CreateNode("Wheel");
+  wheel->AddComponent<TurnAroundAnimation>();
+  Node* mover = engine->CreateNode("Mover");
+  auto* move = mover->AddComponent<MoveTo>();
+  move->Delay = 0.2f;
+  move->Offset = {0, 50};
+  move->Duration = 0.3f;
+  Steps(2);
+  Seconds(0.5f);
+  EXPECT_NEAR(wave->LocalPosition().y, 5, 0.5f);
+  EXPECT_NEAR(mover->LocalPosition().y, 50, 0.01f);
+  Seconds(0.5f);
+  EXPECT_NEAR(wave->LocalPosition().y, 0, 0.5f);
+  Seconds(0.05f);
+  EXPECT_GT(std::fmod(wheel->Rotation() + 3600, 360), 10);
+}
+
+TEST_F(WidgetsTest, ASlideShowOfThreeViewportsPagesFromZeroToThree) {
+  RectTransform* show = UiFactory::CreateRect(canvas->GetNode(), "Show", {400, 300});
+  RectTransform* content = UiFactory::CreateRect(show->GetNode(), "Content", {1200, 300});
+  Node* previous = UiFactory::CreateRect(canvas->GetNode(), "Previous")->GetNode();
+  Node* next = UiFactory::CreateRect(canvas->GetNode(), "Next")->GetNode();
+  auto* slides = show->GetNode()->AddComponent<SlideShow>();
+  slides->content.Reset(content);
+  slides->viewport.Reset(show);
+  slides->previousButton.Reset(previous);
+  slides->nextButton.Reset(next);
+  Seconds(0.6f);
+  EXPECT_EQ(slides->max, 3);
+  EXPECT_FALSE(previous->ActiveSelf());
+  for (int i = 0; i < 5; ++i) slides->OnClickNext();
+  EXPECT_EQ(slides->current, 3);
+  EXPECT_FALSE(next->ActiveSelf());
+  EXPECT_TRUE(previous->ActiveSelf());
+  Seconds(1);
+  EXPECT_NEAR(content->AnchoredPosition().x, -1200, 1);
+  slides->OnClickPrevious();
+  EXPECT_EQ(slides->current, 2);
+  EXPECT_TRUE(next->ActiveSelf());
+}
+
+TEST_F(WidgetsTest, TheMedalCounterFollowsTheMedalsAndTheSkeletonGetterListsItsSkeleton) {
+  Label* text = UiFactory::CreateLabel(canvas->GetNode(), "Medals", "", 40, {200, 60});
+  auto* medals = text->GetNode()->AddComponent<MedalTotal>();
+  medals->textMedalTotal.Reset(text);
+  Data::SetTotalGoldMedal(7);
+  Steps(1);
+  EXPECT_EQ(text->Text(), "7");
+  Data::SetTotalGoldMedal(12);
+  EXPECT_EQ(text->Text(), "12");
+  Data::SetFirstOpenRescuePartyInGame(true);
+  medals->ShowRescuePartyPopup();
+  EXPECT_FALSE(Data::FirstOpenRescuePartyInGame());
+
+  auto* getter = text->GetNode()->AddComponent<SkeletonGetter>();
+  getter->skeletonDataAsset = "hero";
+  const auto skins = getter->SkinNames();
+  EXPECT_NE(std::find(skins.begin(), skins.end(), "head_knight"), skins.end());
+  const auto clips = getter->AnimationNames();
+  EXPECT_NE(std::find(clips.begin(), clips.end(), "Idle"), clips.end());
 }
 
 }  // namespace
