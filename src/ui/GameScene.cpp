@@ -72,7 +72,7 @@ void BuildGameScene(Engine& engine) {
   Button* settings = UiStyle::CreateTermButton(ui, "SettingButton", "Settings", {200, 100}, Palette::Blue, {});
   UiStyle::Anchor(settings->GetNode()->GetComponent<RectTransform>(), {0, 1}, {140, -330});
 
-  Button* x4 = UiStyle::CreateButton(ui, "X4Button", "x4 Power", {360, 140}, Palette::Purple, {});
+  Button* x4 = UiStyle::CreateTermButton(ui, "X4Button", "X4Power", {360, 140}, Palette::Purple, {});
   UiStyle::Anchor(x4->GetNode()->GetComponent<RectTransform>(), {1, 0}, {-220, 300});
   x4->GetNode()->SetActive(false);
 

@@ -20,9 +20,9 @@
 namespace kb {
 
 Popup* RatePopup::Create(Node* parent) {
-  auto* popup = PopupLayout::Create<RatePopup>(parent, "RatePopup", {900, 1000}, "Rate us!");
+  auto* popup = PopupLayout::CreateWithTerm<RatePopup>(parent, "RatePopup", {900, 1000}, "RateUs");
   Node* card = PopupLayout::Card(popup);
-  UiStyle::CreateText(card, "Question", "Do you enjoy the game?", 58, {760, 90}, Palette::Ink, {0, 300})->SetBold(true);
+  UiStyle::CreateTermText(card, "Question", "RateQuestion", 58, {760, 90}, Palette::Ink, {0, 300})->SetBold(true);
 
   RectTransform* faceRect = UiFactory::CreateRect(card, "Emoji", {260, 260}, {0, 90});
   auto* face = faceRect->GetNode()->AddComponent<FaceGraphic>();
@@ -39,7 +39,7 @@ Popup* RatePopup::Create(Node* parent) {
     auto* button = hit->GetNode()->AddComponent<ButtonCustom>();
     button->onClick.Connect([popup, i] { popup->OnClickStar(i + 1); });
   }
-  Button* close = UiStyle::CreateButton(card, "CloseButton", "OK", {440, 150}, Palette::Green, {0, -340});
+  Button* close = UiStyle::CreateTermButton(card, "CloseButton", "Ok", {440, 150}, Palette::Green, {0, -340});
   close->onClick.Connect([popup] { popup->OnClickClose(); });
   popup->Redraw();
   return popup;
