@@ -185,6 +185,7 @@ void AutoPlayer::InGame() {
   _popupWait += Time().DeltaTime();
   if (_popupWait < kSettleSeconds) return;
   _popupWait = 0;
+  if (GoShopping()) return;
   StartDrag();
 }
 
@@ -265,6 +266,7 @@ bool AutoPlayer::HandlePopups() {
   }
   if (!top->AcceptsTouches()) return true;  // still coming in
   if (_pressedPopup == top) return true;
+  if (ShopInPopup(top)) return true;
   // After a boss level the bot goes home to look the boss up in the book.
   const bool toBook = _bookLevel > 0 && !_bookSeen;
   const char* button = dynamic_cast<WinPopup*>(top)        ? (toBook ? "HomeButton" : "ContinueButton")

@@ -7,6 +7,8 @@
 // After every fifth level won it goes home instead, opens the collection book, taps the newest
 // boss there and prints what the card shows, then goes home and on:
 //   book: saw Widow Queen (level 5)
+// When it can afford a coin skin it opens the shop from the game screen, buys the cheapest and
+// wears it: "shop: bought Knight for 500 coins" (AutoPlayerShop.cpp).
 // After the levels asked for it quits; progress is saved as a player's is.
 #include <cstdint>
 #include <memory>
@@ -69,6 +71,9 @@ class AutoPlayer : public Singleton<AutoPlayer> {
   void StepDrag();
   void VerifyDrop();
   bool TapButton(Node* scope, const std::string& name);
+  // The shop: true while it has the screen.
+  bool GoShopping();
+  bool ShopInPopup(Popup* top);
   void Tap(Vec2 screen);
   void Finish(int code);
   int LevelsWanted() const;
@@ -88,6 +93,8 @@ class AutoPlayer : public Singleton<AutoPlayer> {
   int _levelNumber = 0;
   bool _levelOver = false;
   bool _quitAfterNextStart = false;
+  std::string _shopSkin;  // the skin being bought
+  int _shopPrice = 0;
 
   // The drag under way: from the hero to a room, one pointer event per frame.
   bool _dragging = false;

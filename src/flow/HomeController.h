@@ -28,8 +28,12 @@ class HomeController : public Singleton<HomeController> {
   void TapToStart();
   void OnClickRate();
   void OnClickCollection();
+  void OnClickBtnShop();
+  void OnClickSkinButton();
+  void OnClickSettingButton();
   void OnClickSelectLevel();
-  void OnClickDebugButton() {}
+  // Opens the debugging popup, which only exists in a debugging build or run.
+  void OnClickDebugButton();
   void ClosePiggyBank();
   void UpdateProgressPicky();
 

@@ -41,7 +41,7 @@ Node* LevelListPanel::Create(Node* parent) {
   const Vec2 cardSize{kCardWidth, std::min(kMaxCardHeight, gridHeight + kCardChrome)};
 
   Image* card = UiStyle::CreateCard(panel, "Card", cardSize, {0, -120});  // clear of the logo
-  UiStyle::CreateRibbon(card->GetNode(), "Levels", 620, {0, cardSize.y / 2 - 10});
+  UiStyle::Localize(UiStyle::CreateRibbon(card->GetNode(), "Levels", 620, {0, cardSize.y / 2 - 10}), "Levels");
 
   // Many levels scroll inside the card.
   const float gridWidth = kColumns * kCell + (kColumns - 1) * kGap;
@@ -71,7 +71,7 @@ Node* LevelListPanel::Create(Node* parent) {
     b->onClick.Connect([item] { item->OnClickLevelItem(); });
   }
 
-  Button* close = UiStyle::CreateButton(card->GetNode(), "CloseButton", "Close", {360, 130}, Palette::Red,
+  Button* close = UiStyle::CreateTermButton(card->GetNode(), "CloseButton", "Close", {360, 130}, Palette::Red,
                                         {0, -cardSize.y / 2 + 100});
   auto* list = panel->AddComponent<SlectLevelPanel>();
   close->onClick.Connect([list] { list->OnClickClose(); });

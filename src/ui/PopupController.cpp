@@ -54,7 +54,7 @@ Node* PopupController::BuildLoadingOverlay(Node* parent) {
   n->AddComponent<SortingGroup>()->SetSortingOrder(kPopupCanvasOrder + kLoadingOrderAbovePopups);
   n->AddComponent<CanvasGroup>();
   loadingHero.Reset(HeroFigure::Create(n, "Hero", 360, {0, -60}));
-  UiStyle::CreateHeadline(n, "Text", "Loading...", 72, {600, 110}, {30, -190});
+  UiStyle::Localize(UiStyle::CreateHeadline(n, "Text", "", 72, {600, 110}, {30, -190}), "Loading");
   Node* spinner = UiStyle::CreateCoinIcon(n, 80, {-230, -190});
   spinner->AddComponent<Spinner>();
   n->SetActive(false);

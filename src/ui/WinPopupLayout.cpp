@@ -9,6 +9,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
 #include "ui/CoinGeneration.h"
+#include "ui/CurrentSkin.h"
 #include "ui/HeroFigure.h"
 #include "ui/LuckyBar.h"
 #include "ui/PopupLayout.h"
@@ -114,6 +115,7 @@ void WinPopupLayout::Build(WinPopup* popup) {
   Node* root = popup->GetNode();
   Stars(card);
   popup->player.Reset(HeroFigure::Create(card, "Hero", 300, {0, 110}));
+  popup->player->GetNode()->AddComponent<CurrentSkin>();
 
   // The reward of continuing: a coin and 50.
   Node* reward = UiFactory::CreateRect(card, "Reward", {360, 100}, {0, 20})->GetNode();
@@ -135,12 +137,12 @@ void WinPopupLayout::Build(WinPopup* popup) {
 
   popup->progressGift.Reset(BuildGift(card));
 
-  Button* next = UiStyle::CreateButton(card, "ContinueButton", "Continue", {440, 160}, Palette::Green, {0, -570});
+  Button* next = UiStyle::CreateTermButton(card, "ContinueButton", "Continue", {440, 160}, Palette::Green, {0, -570});
   popup->nextButton.Reset(next->GetNode());
   popup->btnNext.Reset(next->GetNode());
-  Button* retry = UiStyle::CreateButton(card, "ReplayButton", "Replay", {190, 140}, Palette::Blue, {340, -570});
+  Button* retry = UiStyle::CreateTermButton(card, "ReplayButton", "Replay", {190, 140}, Palette::Blue, {340, -570});
   popup->retryButton.Reset(retry->GetNode());
-  UiStyle::CreateButton(card, "HomeButton", "Home", {190, 140}, Palette::Orange, {-340, -570});
+  UiStyle::CreateTermButton(card, "HomeButton", "Home", {190, 140}, Palette::Orange, {-340, -570});
 
   // The counter the coins fly to, at the top of the screen above the shade.
   Node* counter = UiStyle::CreateCoinCounter(root, {});

@@ -13,8 +13,9 @@
 #include "support/GameFixture.h"
 #include "ui/Ads.h"
 #include "ui/Analytics.h"
-#include "ui/LosePopup.h"
+#include "ui/BackToHome.h"
 #include "ui/LuckyBar.h"
+#include "ui/LosePopup.h"
 #include "ui/PopupController.h"
 #include "ui/RatePopup.h"
 #include "ui/WinPopup.h"
@@ -130,7 +131,9 @@ TEST_F(GameFlowTest, EachNavigationRunsOnceWhenTheWatchedMarkAlsoArrives) {
   EXPECT_EQ(PrefManager::GetInt(UtilsMain::WATCHED_INTERN_ADS), 1);  // nobody was waiting for it
 
   // The mark alone completes a pending home.
+  // Leaving is asked first.
   ASSERT_TRUE(Press("HomeButton", Game()->GetNode()->GetEngine().SceneRoot()));
+  ASSERT_TRUE(PressWhenShown(TopIs<BackToHome>(), "YesButton"));
   ASSERT_TRUE(UntilScene("HomeScene", 3));
 }
 
