@@ -67,13 +67,13 @@ Popup* DebugPopup::Create(Node* parent) {
 }
 
 void DebugPopup::OnClickOK() {
-  auto read = [](const Ref<InputField>& field, const char* what) -> std::optional<int> {
+  auto readField = [](const Ref<InputField>& field, const char* what) -> std::optional<int> {
     if (!field || field->Text().empty()) return std::nullopt;
     return WholeNumber(field->Text(), what);
   };
-  if (auto coins = read(CoinInput, "coins")) Data::SetCoinTotal(*coins);
-  if (auto level = read(LevelInput, "level")) Data::SetCurrentLevel(*level);
-  if (auto tokens = read(TurkeyInput, "tokens")) {
+  if (auto coins = readField(CoinInput, "coins")) Data::SetCoinTotal(*coins);
+  if (auto level = readField(LevelInput, "level")) Data::SetCurrentLevel(*level);
+  if (auto tokens = readField(TurkeyInput, "tokens")) {
     PrefManager::SetInt(Constants::TOTAL_LETTER, *tokens);
     PrefManager::SetInt(Constants::TOTAL_LETTER_TEXT, *tokens);
   }
