@@ -149,7 +149,7 @@ void BuildHomeScene(Engine& engine) {
   levels->onClick.Connect([home] { home->OnClickSelectLevel(); });
   // Beside the level plate, across from the hero.
   Button* book = UiStyle::CreateButton(root, "CollectionButton", Localization::Term("Collection"), {250, 120},
-                                       Palette::Purple, {390, -370});
+                                       Palette::Purple, {395, -225});
   book->onClick.Connect([home] { home->OnClickCollection(); });
 }
 
