@@ -219,6 +219,8 @@ class Player : public Unit, public IAnim, public PointerHandler, public PhysicsL
   void Fight(Unit* enemy);
   void BossKill(Unit* boss);
   void AfterAttack();
+  // Nothing left to deal with in his room: the drag, the next visit tower, the boss or the win.
+  void RoomDone();
   void BeingAttackedCallback();
   static bool IsWinCondition(ELevelCondition condition);
   std::string DeathAnimation() const;

@@ -44,8 +44,14 @@ void Player::SearchingTarget() {
   std::erase_if(_cachedSearchCollider, [this](Collider2D* c) {
     return c->GetNode()->CompareTag("Ground") || c == coll2D.Get() || c == groundCollider.Get();
   });
+  // Spent things that go on standing (an opened chest) are nothing to search for: without them
+  // the room is done, and whatever the hero dealt with last, the level goes on from there.
+  std::erase_if(_cachedSearchCollider, [](Collider2D* c) {
+    IUnit* unit = c->GetNode()->GetComponentInParent<IUnit>();
+    return unit && unit->State() == EUnitState::Invalid;
+  });
   if (_cachedSearchCollider.empty()) {
-    StartDragTurn();
+    RoomDone();
     return;
   }
 
@@ -175,8 +181,7 @@ void Player::BossKill(Unit* boss) {
   });
 }
 
-// Half a second after an attack ends: the next target in the room, the drag, the next visit
-// tower, the boss, or the win.
+// Half a second after an attack ends: the next target in the room, or the room is done.
 void Player::AfterAttack() {
   if (Unit* target = _target.Get()) {
     if (target->Type() == EUnitType::Boss) {
@@ -196,7 +201,12 @@ void Player::AfterAttack() {
       return;
     }
   }
+  RoomDone();
+}
+
+void Player::RoomDone() {
   StartDragTurn();
+  Tower* visit = VisitTowerNow();
   if (visit && !visit->IsClearTower()) return;
   LevelMap* map = Map();
   if (!map) return;
@@ -206,6 +216,7 @@ void Player::AfterAttack() {
   }
   ELevelCondition condition = Condition();
   if (condition == ELevelCondition::KillBoss) {
+    if (isFightBoss) return;  // the approach happens once; he waits where it left him
     PlayerFightBoss();
     After(2.0f, [this] {
       if (isTapFightLevel) {
