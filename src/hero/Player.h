@@ -95,6 +95,8 @@ class Player : public Unit, public IAnim, public PointerHandler, public PhysicsL
   void OnDeSelected();
   void DrawOnTop(bool onTop);
   void ValidateChooseRoom();
+  // The player holds him in his Drag turn (picked up and not yet put down).
+  bool IsHeld() const;
   std::pair<bool, int> CheckCorrectAreaVisitTower() const;
   std::pair<bool, int> CheckCorrectAreaOldVisitTower() const;
   std::pair<bool, int> CheckCorrectAreaHomeTower() const;
