@@ -155,7 +155,7 @@ bool BuildOnboarding1(LevelMap& map, Node* root, const Json& t, Node* hero) {
   solid->SetColor(Palette::Gold);
   solid->outline = 5;
   Node* text2 = Hint(round2, "Text2", t.GetString("text2", "More power wins, and takes the loser's power!"),
-                     {860, 170}, {0, OnboardingBuilder::kHintY});
+                     {860, 160}, {0, OnboardingBuilder::kHintY});
 
   o->Round1.Reset(round1);
   o->Round2.Reset(round2);
@@ -230,7 +230,7 @@ void OnboardingBuilder::Build(LevelMap& map, const Json& tutorial) {
       built = true;
     }
   } else if (kind == "Tutorial") {
-    Hint(root, "Text", tutorial.GetString("text"), {940, 170}, {0, kHintY});
+    Hint(root, "Text", tutorial.GetString("text"), {940, 160}, {0, kHintY});
     root->AddComponent<Tutorial>();
     built = true;
   } else {

@@ -223,6 +223,9 @@ class Player : public Unit, public IAnim, public PointerHandler, public PhysicsL
   void AfterAttack();
   // Nothing left to deal with in his room: the drag, the next visit tower, the boss or the win.
   void RoomDone();
+  void KeepFallInRoom();
+  static constexpr float kFallWallMargin = 0.25f;  // world units between his head and the wall
+  static constexpr float kFallSlideSeconds = 0.35f;
   void BeingAttackedCallback();
   static bool IsWinCondition(ELevelCondition condition);
   std::string DeathAnimation() const;

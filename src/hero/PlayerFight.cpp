@@ -19,6 +19,7 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/SoundController.h"
 
 namespace kb {
@@ -267,6 +268,22 @@ void Player::PlayDead() {
   PlayAnim(name, false);
   IsDie3 = name == "Die3";
   IsDie = true;
+  KeepFallInRoom();
+}
+
+// He falls on his back, his head about his own height left of his feet; standing where he fought,
+// close to the room's left wall, his head would lie through the wall. He slides right as he falls.
+void Player::KeepFallInRoom() {
+  if (isFightBoss) return;  // out on the ground before the boss: no wall behind him
+  Node* node = GetNode();
+  RoomTower* room = node->Parent() ? node->Parent()->GetComponentInParent<RoomTower>() : nullptr;
+  auto* roomRect = room ? room->GetNode()->GetComponent<RectTransform>() : nullptr;
+  auto* mine = node->GetComponent<RectTransform>();
+  if (!roomRect || !mine) return;
+  const Rect walls = roomRect->WorldRect(), me = mine->WorldRect();
+  const float head = me.x + me.w / 2 - me.h;
+  const float overhang = walls.x + kFallWallMargin - head;
+  if (overhang > 0) Tweens::MoveX(node, node->Position().x + overhang, kFallSlideSeconds).SetEase(Ease::OutQuad);
 }
 
 // What killed him decides how he falls. A death the table does not name is the bare-hand one.

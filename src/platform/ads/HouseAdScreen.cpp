@@ -111,7 +111,9 @@ void HouseAdScreen::Update() {
   if (_network->IsRewardEarned() || left <= 0)
     _countdown->SetText("Reward earned! You can close the ad.");
   else
-    _countdown->SetText("Reward in " + std::to_string(static_cast<int>(std::ceil(left))) + " s - closing now forfeits it");
+    // Two lines of their own: wrapped as one sentence it left a word alone on the second line.
+    _countdown->SetText("Reward in " + std::to_string(static_cast<int>(std::ceil(left))) +
+                        " s\nClosing now forfeits it");
 }
 
 void HouseAdScreen::SetBannerVisible(Engine& engine, bool visible) {
