@@ -230,7 +230,7 @@ void OnboardingBuilder::Build(LevelMap& map, const Json& tutorial) {
       built = true;
     }
   } else if (kind == "Tutorial") {
-    Hint(root, "Text", tutorial.GetString("text"), {940, 160}, {0, kHintY});
+    Hint(root, "Text", tutorial.GetString("text"), {940, 156}, {0, kHintY});
     root->AddComponent<Tutorial>();
     built = true;
   } else {

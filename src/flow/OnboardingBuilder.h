@@ -26,7 +26,7 @@ class OnboardingBuilder {
 
   // Where the hint texts stand on the level's canvas (pixels from the map's origin): on the
   // ground, under the towers and above the banner, where they cover no roof and no number.
-  static constexpr float kHintY = -708;
+  static constexpr float kHintY = -718;
   // Sorting order of everything the tutorials draw: over the towers and the units.
   static constexpr int kSortingOrder = 60;
 };
