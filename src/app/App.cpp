@@ -112,7 +112,7 @@ int App::Run(const CommandLine& cl) {
   } else if (!DisplayAvailable()) {
     std::cerr << "keepbreaker: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
                  "Run it headless instead, for example:\n"
-                 "  ./play.sh --headless --frames 600 --screenshot shot.png\n";
+                 "  ./play.sh --headless --frames 60 --screenshot shot.png\n";
     return 2;
   }
   if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
@@ -134,7 +134,7 @@ int App::Run(const CommandLine& cl) {
       auto window = SdlRenderer::CreateWindowed("Keepbreaker", 540, 960);
       if (!window) {
         std::cerr << "keepbreaker: no display could be opened (" << SDL_GetError()
-                  << ").\nRun it headless instead: ./play.sh --headless --frames 600 --screenshot shot.png\n";
+                  << ").\nRun it headless instead: ./play.sh --headless --frames 60 --screenshot shot.png\n";
         SDL_Quit();
         return 2;
       }

@@ -67,9 +67,10 @@ int AutoPlayer::LevelsWanted() const { return levels ? *levels : DataBridge::Max
 
 std::string AutoPlayer::Line(const Result& r) {
   char buf[160];
-  std::snprintf(buf, sizeof buf, "level %d: %s, %.2f s, power %d, heap %.1f MB, resident %.1f MB%s", r.level,
-                r.won ? "won" : "lost", r.seconds, static_cast<int>(r.power), r.heapMb, r.residentMb,
-                r.stuck ? " (stuck)" : "");
+  // A level that never ended was neither won nor lost: "stuck" is its own outcome.
+  std::snprintf(buf, sizeof buf, "level %d: %s, %.2f s, power %d, heap %.1f MB, resident %.1f MB", r.level,
+                r.stuck ? "stuck" : r.won ? "won" : "lost", r.seconds, static_cast<int>(r.power), r.heapMb,
+                r.residentMb);
   return buf;
 }
 
@@ -99,6 +100,13 @@ void AutoPlayer::Update() {
 }
 
 void AutoPlayer::InHome() {
+  // The game came back home because no level could be played: starting again would only repeat it.
+  if (const std::string& file = DataBridge::Ensure(GetEngine()).unplayableLevel; !file.empty()) {
+    if (out) *out << "level " << Data::CurrentLevel() + 1 << ": not loaded, " << file << " is missing or broken" << std::endl;
+    Log::Error("Bot: ", file, " cannot be played; stopping");
+    Finish(1);
+    return;
+  }
   if (HandlePopups()) return;
   HomeController* home = HomeController::Instance();
   if (!home || home->IsStarting() || _sceneTime < 0.5f) return;
@@ -198,6 +206,7 @@ void AutoPlayer::BeginLevel(LevelMap* map) {
   _levelOver = false;
   _dragging = false;
   _step = 0;
+  _fallbackDrops = 0;
   _plan.clear();
   _puzzle.reset();
   _levelStart = GetEngine().Time().Time();
@@ -297,9 +306,11 @@ void AutoPlayer::StartDrag() {
   if (_step < _plan.size() && _puzzle->IsValidDrop(_plan[_step])) {
     drop = _plan[_step];
   } else {
+    // No plan to follow: each room that takes a drop in turn, so a drop that changes nothing is
+    // not repeated while another room could.
     auto valid = _puzzle->ValidDrops();
     if (valid.empty()) return;  // nothing takes a drop: the time limit ends the level
-    drop = valid.front();
+    drop = valid[_fallbackDrops++ % valid.size()];
   }
   const int slot = _puzzle->SlotIndex(drop);
   if (drop.tower < 0 || static_cast<size_t>(drop.tower) >= map->visitTowers.size()) return;

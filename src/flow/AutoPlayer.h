@@ -1,9 +1,10 @@
 #pragma once
 // The bot behind --autoplay: it plays as a player does, through injected pointer events only.
 // From the home screen it presses start; in each level it drags the hero along the solver's plan
-// (or, with no winning plan, the first drop that takes), presses continue on the win popup or
+// (or, with no winning plan, each drop that takes in turn), presses continue on the win popup or
 // retry on the lose popup, closes any other popup, and prints one line per level:
 //   level 3: won, 7.42 s, power 48, heap 9.8 MB, resident 25.1 MB
+// (the outcome is won, lost, or stuck when the level did not end in the time limit).
 // After every fifth level won it goes home instead, opens the collection book, taps the newest
 // boss there and prints what the card shows, then goes home and on:
 //   book: saw Widow Queen (level 5)
@@ -89,6 +90,7 @@ class AutoPlayer : public Singleton<AutoPlayer> {
   std::unique_ptr<LevelPuzzle> _puzzle;
   std::vector<PuzzleDrop> _plan;
   size_t _step = 0;
+  size_t _fallbackDrops = 0;  // drops made without a plan this level
   double _levelStart = 0;
   int _levelNumber = 0;
   bool _levelOver = false;

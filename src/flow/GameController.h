@@ -9,12 +9,14 @@
 // GameControllerLoad.cpp (loading and starting a level, hard-level checks), GameControllerEnd.cpp
 // (win, loss and every way out of a level).
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "enemies/IKrakenHost.h"
 #include "flow/LevelTemplate.h"
 #include "hero/EGameState.h"
 #include "hero/PlayerHost.h"
+#include "level/HeroStranding.h"
 #include "level/LevelHost.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
@@ -82,6 +84,7 @@ class GameController : public Singleton<GameController>, public LevelHost, publi
   Vec2 PositionCameraOrigin() const override { return positionCameraOrigin; }
   RoomTower* CreateRoomFromTemplate(Node* tower) override;
   bool IsHeroDragTurn() const override;
+  bool IsHeroHeld() const override;
   bool IsPlaying() const override { return _gameState == EGameState::Playing; }
 
   // IKrakenHost
@@ -135,6 +138,9 @@ class GameController : public Singleton<GameController>, public LevelHost, publi
   static constexpr float kGoHomeSeconds = 0.8f;
   // Attempts at loading a level before the first level is played instead.
   static constexpr int kMaxLoadAttempts = 3;
+  static constexpr float kLoadProblemSeconds = 8;
+  // A stranded hero (nothing left can end the level) idles this long before the level is lost.
+  static constexpr float kStrandedIdleSeconds = 1.5f;
 
  protected:
   void Awake() override;
@@ -145,7 +151,9 @@ class GameController : public Singleton<GameController>, public LevelHost, publi
  private:
   // Loading (GameControllerLoad.cpp).
   void RequestLevel(int fakeIndex, int attempt, int serial);
-  void FallBackToFirstLevel(int fakeIndex, int serial);
+  void FallBackToFirstLevel(int fakeIndex, int serial, int failedAsset);
+  // Not even the first level loads: the player is told which file and goes home; no retry.
+  void GiveUpLoading(int assetIndex);
   void PreloadNext(int fakeIndex);
   void StartLevel(int fakeIndex, const LevelTemplatePtr& level);
   void CheckHardLevel();
@@ -159,6 +167,9 @@ class GameController : public Singleton<GameController>, public LevelHost, publi
   void LogSelect(const char* contentId) const;
 
   void CorrectAspect();
+  // The rules model follows the player's drops; a hero it calls stranded loses after his idle.
+  void FollowDrop();
+  void WatchStranding();
 
   EGameState _gameState = EGameState::None;
   bool _isReplay = false;
@@ -166,6 +177,7 @@ class GameController : public Singleton<GameController>, public LevelHost, publi
   int _loadSerial = 0;
   mutable Ref<Player> _player;
   mutable Ref<ItemLock> _itemLock;
+  std::unique_ptr<HeroStranding> _stranding;
 };
 
 }  // namespace kb

@@ -26,6 +26,7 @@ struct Palette {
   static constexpr Color Green = Color::Hex(0x35b864);
   static constexpr Color Blue = Color::Hex(0x3d8fe0);
   static constexpr Color Orange = Color::Hex(0xf59b23);
+  static constexpr Color OrangeDeep = Color::Hex(0xd35400);  // white text stays readable on it
   static constexpr Color Purple = Color::Hex(0x9b59d0);
   static constexpr Color Red = Color::Hex(0xe8534a);
   static constexpr Color Gold = Color::Hex(0xffc83d);

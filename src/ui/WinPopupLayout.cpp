@@ -68,7 +68,7 @@ LuckyBar* BuildLucky(WinPopup* popup, Node* card) {
   const float e4 = lucky->x4Edge * half, e3 = lucky->x3Edge * half;
   Zone(bar, "ZoneX2Left", -half, -e3, Palette::Green, "x2");
   Zone(bar, "ZoneX3Left", -e3, -e4, Palette::Blue, "x3");
-  Zone(bar, "ZoneX4", -e4, e4, Palette::Orange, "x4");
+  Zone(bar, "ZoneX4", -e4, e4, Palette::OrangeDeep, "x4");
   Zone(bar, "ZoneX3Right", e4, e3, Palette::Blue, "x3");
   Zone(bar, "ZoneX2Right", e3, half, Palette::Green, "x2");
   popup->x2.Reset(Marker(bar, "x2", {{-half, -e3}, {e3, half}}));
@@ -114,7 +114,8 @@ void WinPopupLayout::Build(WinPopup* popup) {
   Node* card = PopupLayout::Card(popup);
   Node* root = popup->GetNode();
   Stars(card);
-  popup->player.Reset(HeroFigure::Create(card, "Hero", 300, {0, 110}));
+  // Under the stars with a gap, however high he jumps for joy.
+  popup->player.Reset(HeroFigure::Create(card, "Hero", 270, {0, 95}));
   popup->player->GetNode()->AddComponent<CurrentSkin>();
 
   // The reward of continuing: a coin and 50.
