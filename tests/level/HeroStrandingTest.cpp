@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "level/HeroStranding.h"
-#include "level/LevelText.h"
+#include "level/LevelTextFixture.h"
 
 namespace kb {
 namespace {
