@@ -16,6 +16,7 @@
 #include "services/CheckInternet.h"
 #include "services/MaxController.h"
 #include "services/RemoteConfigController.h"
+#include "services/SaveProblemNotice.h"
 #include "services/Toast.h"
 
 namespace kb {
@@ -52,6 +53,7 @@ void GameServices::Ensure(Engine& engine) {
   EnsureOne<CheckInternet>(engine, "CheckInternet");
   EnsureOne<RemoteConfigController>(engine, "RemoteConfigController");
   if (!Toast::instance) Toast::CreateOverlay(engine);
+  EnsureOne<SaveProblemNotice>(engine, "SaveProblemNotice");
 }
 
 }  // namespace kb
