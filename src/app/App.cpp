@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "app/DataFolderLock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
@@ -93,6 +94,13 @@ void RunWindowed(Engine& engine, const CommandLine& cl) {
 int App::Run(const CommandLine& cl) {
   CommandLine::SetCurrent(cl);
   if (!cl.dataDir.empty()) Paths::SetDataDir(cl.dataDir);
+  // Before anything is written there: a second game would write over this one's progress.
+  DataFolderLock folderLock;
+  if (folderLock.Take(Paths::DataDir()) == DataFolderLock::Result::HeldByAnother) {
+    std::cerr << "keepbreaker: the game is already running with the data folder " << Paths::DataDir()
+              << "; close it first (only one game at a time can use a data folder).\n";
+    return 2;
+  }
   Log::SetFile(Paths::DataDir() + "/keepbreaker.log");
   WallClock::ApplyEnvironment();
   if (Paths::AssetsDir().empty()) return 1;
