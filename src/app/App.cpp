@@ -19,6 +19,7 @@
 #include "platform/l10n/Localization.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/StoreCommitSystem.h"
+#include "platform/telemetry/RemoteConfigClient.h"
 #include "platform/render/EventPump.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SdlRenderer.h"
@@ -159,6 +160,9 @@ int App::Run(const CommandLine& cl) {
     else
       RunWindowed(engine, cl);
     code = GameExitCode();
+    // The remote configuration's reads run on threads that log and call back into the game:
+    // none may outlive the game, nor the log at exit.
+    RemoteConfigClient::WaitIdle();
   }
   Preferences::Close();
   SDL_Quit();
