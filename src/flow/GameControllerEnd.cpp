@@ -56,9 +56,9 @@ void GameController::OnWinLevel() {
 }
 
 void GameController::AdvanceRecord() {
-  Data::SetCoinPiggyBank(Data::CoinPiggyBank() + kPiggyBankPerWin);
+  Data::SetCoinPiggyBank(Data::SaturatingSum(Data::CoinPiggyBank(), kPiggyBankPerWin));
   Data::SetCurrentLevel(NextCounter(Data::CurrentLevel()));
-  Data::SetCountPlayLevel(Data::CountPlayLevel() + 1);
+  Data::SetCountPlayLevel(Data::SaturatingSum(Data::CountPlayLevel(), 1));
   if (Data::CurrentLoopLevel() != -1) Data::SetIsWinCurrentLoopLevel(true);
   if (Data::MaxLevel() < Data::CurrentLevel()) Data::SetMaxLevel(Data::CurrentLevel());
   Preferences::Checkpoint();  // a level's end: the won level reaches the file itself
