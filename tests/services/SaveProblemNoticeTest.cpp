@@ -38,5 +38,24 @@ TEST_F(ServicesFixture, AFullDiskIsToldToThePlayerOnce) {
   EXPECT_EQ(SqlitePreferenceStore(dir.File(Preferences::kFileName)).GetInt(Constants::CURRENT_LEVEL), 4);
 }
 
+TEST_F(ServicesFixture, AStoreThatCannotBeWrittenIsToldOnceAndItsProgressShown) {
+  SaveProblemNotice::ResetTold();
+  Data::SetCurrentLevel(3);
+  Data::SetCoinTotal(150);
+  Preferences::Close();
+  DiskQuota disk(int64_t{1} << 40);
+  disk.SetWriteProtected(true);
+  Preferences::Open(dir.Path());
+  EXPECT_EQ(Data::CurrentLevel(), 3);
+  EXPECT_EQ(Data::CoinTotal(), 150);
+  CreateAdServices(false);
+  engine->CreateNode("Notice")->AddComponent<SaveProblemNotice>();
+  Step();
+  EXPECT_EQ(Toast::instance->Message(), Localization::Term("SaveNotPossible"));
+  Seconds(SaveProblemNotice::kSeconds + 3);
+  EXPECT_FALSE(Toast::instance->IsShowing());
+  Preferences::Close();
+}
+
 }  // namespace
 }  // namespace kb::test
