@@ -24,7 +24,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/skeleton/SkeletonData.h"
-#include "record/ConfigResources.h"
+#include "record/Data.h"
 #include "ui/GameScenes.h"
 
 namespace kb {
@@ -106,8 +106,8 @@ int App::Run(const CommandLine& cl) {
   Log::SetFile(Paths::DataDir() + "/keepbreaker.log");
   WallClock::ApplyEnvironment();
   if (Paths::AssetsDir().empty()) return 1;
-  if (cl.level && *cl.level > ConfigResources::MaxLevel()) {
-    std::cerr << "keepbreaker: --level needs a level number from 1 to " << ConfigResources::MaxLevel() << "\n";
+  if (cl.level && *cl.level > Data::HighestLevelCounter() + 1) {
+    std::cerr << "keepbreaker: --level needs a level number from 1 to " << Data::HighestLevelCounter() + 1 << "\n";
     return 2;
   }
   // The hero's skeleton is the largest file the first screen shows: read it beside the start-up.

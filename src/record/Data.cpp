@@ -18,8 +18,6 @@ namespace kb {
 namespace {
 
 constexpr int kMost = std::numeric_limits<int>::max();
-// The highest level counter: the configuration's count of levels, less one.
-int LastLevel() { return std::max(ConfigResources::MaxLevel() - 1, 0); }
 
 std::string DefaultSkinName(const std::shared_ptr<SkinResources>& skins) {
   if (!skins) return {};
@@ -69,6 +67,8 @@ int Data::GetClamped(const std::string& key, int defaultValue, int lo, int hi) {
   return static_cast<int>(clamped);
 }
 
+int Data::HighestLevelCounter() { return std::max(ConfigResources::MaxLevel(), Constants::LEVEL_COUNTER_WRAP) - 1; }
+
 int Data::SaturatingSum(int a, int b) {
   return static_cast<int>(std::clamp<int64_t>(int64_t{a} + b, 0, std::numeric_limits<int>::max()));
 }
@@ -83,13 +83,14 @@ std::string Data::OwnItemShopKey(int item) { return Constants::OWN_ITEM_SHOP + s
 std::string Data::ActionTimeKey(const std::string& action) { return action + Constants::TIME_SUFFIX; }
 
 // Level progress.
-int Data::CurrentLevel() { return GetClamped(Constants::CURRENT_LEVEL, 0, 0, LastLevel()); }
+int Data::CurrentLevel() { return GetClamped(Constants::CURRENT_LEVEL, 0, 0, HighestLevelCounter()); }
 void Data::SetCurrentLevel(int v) { SetInt(Constants::CURRENT_LEVEL, v); }
-int Data::CurrentLoopLevel() { return GetClamped(Constants::CURRENT_LOOP_LEVEL, -1, -1, LastLevel()); }
+// An asset index, checked against the assets by the level picker; only "none" bounds it below.
+int Data::CurrentLoopLevel() { return GetClamped(Constants::CURRENT_LOOP_LEVEL, -1, -1, kMost); }
 void Data::SetCurrentLoopLevel(int v) { SetInt(Constants::CURRENT_LOOP_LEVEL, v); }
 bool Data::IsWinCurrentLoopLevel() { return GetBool(Constants::IS_WIN_CURRENT_LOOP_LEVEL, false); }
 void Data::SetIsWinCurrentLoopLevel(bool v) { SetBool(Constants::IS_WIN_CURRENT_LOOP_LEVEL, v); }
-int Data::MaxLevel() { return GetClamped(Constants::MAX_LEVEL, 0, 0, LastLevel()); }
+int Data::MaxLevel() { return GetClamped(Constants::MAX_LEVEL, 0, 0, HighestLevelCounter()); }
 void Data::SetMaxLevel(int v) { SetInt(Constants::MAX_LEVEL, v); }
 int Data::CountPlayLevel() { return GetClamped(Constants::COUNT_PLAY_LEVEL, 0, 0, kMost); }
 void Data::SetCountPlayLevel(int v) { SetInt(Constants::COUNT_PLAY_LEVEL, v); }

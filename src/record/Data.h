@@ -34,6 +34,9 @@ class Data {
   // reads as its number (else as the default), each said once in the log. Damaged counters then
   // cannot run the game past its levels or overflow a sum.
   static int GetClamped(const std::string& key, int defaultValue, int lo, int hi);
+  // The highest level counter the game can reach: the configured levels or the counter's wrap,
+  // whichever is more, less one.
+  static int HighestLevelCounter();
   // a + b within [0, the 32-bit limit]: coins, medals and counts never wrap round.
   static int SaturatingSum(int a, int b);
 

@@ -273,7 +273,7 @@ namespace {
 
 TEST_F(DataTest, StoredNumbersReadWithinTheirRangeAndSayWhenTheyWereNot) {
   const int most = std::numeric_limits<int>::max();
-  const int lastLevel = ConfigResources::MaxLevel() - 1;
+  const int lastLevel = Data::HighestLevelCounter();
   struct Case {
     const char* key;
     std::optional<int> number;  // else stored as text
@@ -289,6 +289,7 @@ TEST_F(DataTest, StoredNumbersReadWithinTheirRangeAndSayWhenTheyWereNot) {
       {Constants::CURRENT_LEVEL, std::nullopt, "level 3", Data::CurrentLevel, 0, true},
       {Constants::MAX_LEVEL, lastLevel + 1, "", Data::MaxLevel, lastLevel, true},
       {Constants::CURRENT_LOOP_LEVEL, -6, "", Data::CurrentLoopLevel, -1, true},
+      {Constants::CURRENT_LOOP_LEVEL, 40, "", Data::CurrentLoopLevel, 40, false},  // the level picker checks it
       {Constants::CURRENT_LOOP_LEVEL, -1, "", Data::CurrentLoopLevel, -1, false},
       {Constants::COUNT_PLAY_LEVEL, -3, "", Data::CountPlayLevel, 0, true},
       {Constants::COIN_TOTAL, most, "", Data::CoinTotal, most, false},
