@@ -20,6 +20,7 @@
 #include "level/LevelHost.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
+#include "record/Constants.h"
 #include "record/Singleton.h"
 #include "ui/PopupHost.h"
 
@@ -132,7 +133,7 @@ class GameController : public Singleton<GameController>, public LevelHost, publi
 
   // The counter after a win: one up, and back to the first level after the sixtieth.
   static int NextCounter(int counter);
-  static constexpr int kWrapLevel = 60;
+  static constexpr int kWrapLevel = Constants::LEVEL_COUNTER_WRAP;
   static constexpr int kPiggyBankPerWin = 50;
   static constexpr float kHardLevelCheckSeconds = 5;
   static constexpr float kGoHomeSeconds = 0.8f;

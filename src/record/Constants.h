@@ -4,6 +4,10 @@
 namespace kb {
 
 struct Constants {
+  // The level counter starts over after this many levels won (the assets past the configured
+  // levels are replayed in between).
+  static constexpr int LEVEL_COUNTER_WRAP = 60;
+
   // Level progress.
   static constexpr const char* CURRENT_LEVEL = "CURRENT_LEVEL";
   static constexpr const char* CURRENT_LOOP_LEVEL = "CURRENT_LOOP_LEVEL";

@@ -170,7 +170,7 @@ void WinPopup::RunHome() {
 
 void WinPopup::StartCoinReward(int amount, Node* from) {
   FinishCoinReward();
-  _coinTarget = Data::CoinTotal() + amount;
+  _coinTarget = Data::SaturatingSum(Data::CoinTotal(), amount);
   if (CoinGeneration* coins = coinGeneration.Get()) {
     coins->GenerateCoin(
         [this] {
