@@ -8,6 +8,7 @@
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Drawable.h"
+#include "platform/render/Painter.h"
 #include "platform/render/Screen.h"
 
 namespace kb {
@@ -150,6 +151,18 @@ void RenderSystem::Step() {
     }
   }
   _lastDrawCount = drawn;
+  if (!_cornerText.empty()) {
+    // In target pixels, y up from the bottom edge.
+    const float height = _renderer->TargetSize().y;
+    Painter painter(*_renderer, Affine{1, 0, 0, -1, 0, height});
+    TextOptions text;
+    text.size = 44;
+    text.bold = true;
+    text.align = TextAlign::Left;
+    text.valign = TextVAlign::Top;
+    text.outline = 4;
+    painter.Text(_cornerText, {20, height - 84, 400, 64}, text);
+  }
   if (!shot.empty()) _renderer->SaveScreenshot(shot);
   _renderer->EndFrame();
 }
