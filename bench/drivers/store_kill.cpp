@@ -89,7 +89,8 @@ class Writer : public Component {
   Engine engine;
   engine.System<StoreCommitSystem>();
   auto* writer = engine.CreateNode("Writer")->AddComponent<Writer>();
-  for (int f = Data::CountPlayLevel() + 1;; ++f) {
+  // On from the last committed frame; a fresh store starts at frame 0, as the check counts.
+  for (int f = Data::GetInt("COUNT_PLAY_LEVEL", -1) + 1;; ++f) {
     writer->frame = f;
     engine.Step(1.0f / 60);
     if (f % 40 == 0) Preferences::Save();  // a pause now and then

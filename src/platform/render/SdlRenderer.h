@@ -4,6 +4,7 @@
 // shown through the window's own pixels), and SDL's accelerated renderer (SDL_RenderGeometry) in
 // a window on a GPU. Both draw the reference frame into a target of 1080x1920; the window shows
 // it scaled to fit.
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -85,7 +86,11 @@ class SdlRenderer : public Renderer {
 
   SDL_Window* _window = nullptr;
   SDL_Renderer* _renderer = nullptr;
-  SDL_Surface* _surface = nullptr;  // offscreen back end
+  struct FreePixels {
+    void operator()(uint32_t* p) const { std::free(p); }
+  };
+  std::unique_ptr<uint32_t[], FreePixels> _pixels;  // _surface's
+  SDL_Surface* _surface = nullptr;  // the raster's target
   SDL_Texture* _target = nullptr;   // windowed back end: the reference frame
   int _width = kReferenceWidth, _height = kReferenceHeight;
   bool _ttfStarted = false;
