@@ -49,7 +49,13 @@ class FrameRateReport {
   FrameRateReport(Engine& engine, const CommandLine& cl, bool log)
       : _render(engine.System<RenderSystem>()), _corner(cl.fps), _log(log) {}
   void Frame(double now, double work) {
-    if (_meter.Frame(now, work) && _log) Log::Info("Frame rate: ", _meter.PeriodLine());
+    if (_meter.Frame(now, work) && _log) {
+      // Frames in which nothing on the screen changed, and so nothing was sent to the display.
+      auto* sdl = dynamic_cast<SdlRenderer*>(_render.GetRenderer());
+      uint64_t still = sdl ? sdl->StillFrames() : 0;
+      Log::Info("Frame rate: ", _meter.PeriodLine(), ", ", still - _still, " frames unchanged");
+      _still = still;
+    }
     if (_corner) _render.SetCornerText(_meter.CornerText());
   }
 
@@ -57,6 +63,7 @@ class FrameRateReport {
   RenderSystem& _render;
   FrameRateMeter _meter;
   bool _corner, _log;
+  uint64_t _still = 0;
 };
 
 void RunHeadless(Engine& engine, const CommandLine& cl) {
@@ -195,6 +202,9 @@ int App::Run(const CommandLine& cl) {
     }
     RegisterGameScenes(engine);
     engine.LoadSceneNow(kFirstScene);
+    // A seeded run repeats exactly: the hero's skeleton is there from the first frame, rather
+    // than from whichever frame its read happens to end in.
+    if (cl.seed) SkeletonData::WaitForPrefetches();
     if (cl.headless)
       RunHeadless(engine, cl);
     else

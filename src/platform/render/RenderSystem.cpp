@@ -152,16 +152,17 @@ void RenderSystem::Step() {
   }
   _lastDrawCount = drawn;
   if (!_cornerText.empty()) {
-    // In target pixels, y up from the bottom edge.
+    // In target pixels, y up from the bottom edge; on a dark plate, over whatever is there.
     const float height = _renderer->TargetSize().y;
     Painter painter(*_renderer, Affine{1, 0, 0, -1, 0, height});
     TextOptions text;
-    text.size = 44;
+    text.size = 34;
     text.bold = true;
     text.align = TextAlign::Left;
-    text.valign = TextVAlign::Top;
-    text.outline = 4;
-    painter.Text(_cornerText, {20, height - 84, 400, 64}, text);
+    text.valign = TextVAlign::Middle;
+    const Vec2 size = painter.MeasureText(_cornerText, text);
+    painter.FillRoundedRect({8, height - 60, size.x + 24, 52}, 10, Color(0, 0, 0, 0.6f));
+    painter.Text(_cornerText, {20, height - 60, size.x + 4, 52}, text);
   }
   if (!shot.empty()) _renderer->SaveScreenshot(shot);
   _renderer->EndFrame();
