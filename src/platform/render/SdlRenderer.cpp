@@ -197,7 +197,8 @@ int SdlRenderer::WatchWindow(void* self, SDL_Event* e) {
 
 SdlRenderer::~SdlRenderer() {
   if (_watching) SDL_DelEventWatch(&SdlRenderer::WatchWindow, this);
-  for (auto& [key, font] : _fonts) TTF_CloseFont(font);
+  for (auto& [key, font] : _fonts)
+    if (font.font) TTF_CloseFont(font.font);
   for (auto& t : _textures) {
     if (t.tex) SDL_DestroyTexture(t.tex);
     if (t.pixels) SDL_FreeSurface(t.pixels);
@@ -478,18 +479,25 @@ Vec2 SdlRenderer::TextureSize(TextureId id) const {
   return {float(_textures[id].w), float(_textures[id].h)};
 }
 
+// One open font per face and outline, set to the size asked for: a font opened per size keeps
+// its own copy of the face and its own glyph cache (80 of them in a level, 11 MB), and opening
+// one reads and parses the file again.
 TTF_Font* SdlRenderer::Font(int pixelSize, bool bold, int outline) {
-  auto key = std::make_tuple(pixelSize, bold, outline);
-  if (auto it = _fonts.find(key); it != _fonts.end()) return it->second;
-  std::string path = FontPath(bold);
-  TTF_Font* f = FileReadable(path) ? TTF_OpenFont(path.c_str(), pixelSize) : nullptr;
-  if (!f) {
-    Log::WarnOnce("font:" + path, "Cannot open the font " + path + ": " + TTF_GetError());
-  } else if (outline > 0) {
-    TTF_SetFontOutline(f, outline);
+  auto key = std::make_tuple(bold, outline);
+  auto it = _fonts.find(key);
+  if (it == _fonts.end()) {
+    std::string path = FontPath(bold);
+    TTF_Font* f = FileReadable(path) ? TTF_OpenFont(path.c_str(), pixelSize) : nullptr;
+    if (!f) {
+      Log::WarnOnce("font:" + path, "Cannot open the font " + path + ": " + TTF_GetError());
+    } else if (outline > 0) {
+      TTF_SetFontOutline(f, outline);
+    }
+    it = _fonts.emplace(key, OpenFont{f, pixelSize}).first;
   }
-  _fonts[key] = f;
-  return f;
+  OpenFont& font = it->second;
+  if (font.font && font.size != pixelSize && TTF_SetFontSize(font.font, pixelSize) == 0) font.size = pixelSize;
+  return font.size == pixelSize ? font.font : nullptr;
 }
 
 Vec2 SdlRenderer::MeasureText(const std::string& utf8, const TextStyle& style) {

@@ -106,7 +106,11 @@ class SdlRenderer : public Renderer {
   std::vector<Texture> _textures{Texture{}};
   std::vector<TextureId> _freeIds;
   std::map<std::string, TextureId> _fileTextures;
-  std::map<std::tuple<int, bool, int>, TTF_Font*> _fonts;
+  struct OpenFont {
+    TTF_Font* font = nullptr;
+    int size = 0;  // the pixel size it is set to now
+  };
+  std::map<std::tuple<bool, int>, OpenFont> _fonts;  // by bold, outline
   struct TextEntry {
     TextureId id;
     Vec2 size;
