@@ -136,6 +136,7 @@ void AutoPlayer::InGame() {
   _popupWait += Time().DeltaTime();
   if (_popupWait < kSettleSeconds) return;
   _popupWait = 0;
+  if (GoShopping()) return;
   StartDrag();
 }
 
@@ -212,6 +213,7 @@ bool AutoPlayer::HandlePopups() {
   }
   if (!top->AcceptsTouches()) return true;  // still coming in
   if (_pressedPopup == top) return true;
+  if (ShopInPopup(top)) return true;
   const char* button = dynamic_cast<WinPopup*>(top)        ? "ContinueButton"
                        : dynamic_cast<LosePopup*>(top)     ? "RetryButton"
                        : dynamic_cast<GiftPopup*>(top)     ? "ClaimButton"

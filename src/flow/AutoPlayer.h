@@ -4,6 +4,8 @@
 // (or, with no winning plan, the first drop that takes), presses continue on the win popup or
 // retry on the lose popup, closes any other popup, and prints one line per level:
 //   level 3: won, 7.42 s, power 48, heap 9.8 MB, resident 25.1 MB
+// When it can afford a coin skin it opens the shop from the game screen, buys the cheapest and
+// wears it: "shop: bought Knight for 500 coins" (AutoPlayerShop.cpp).
 // After the levels asked for it quits; progress is saved as a player's is.
 #include <cstdint>
 #include <memory>
@@ -65,6 +67,9 @@ class AutoPlayer : public Singleton<AutoPlayer> {
   void StepDrag();
   void VerifyDrop();
   bool TapButton(Node* scope, const std::string& name);
+  // The shop: true while it has the screen.
+  bool GoShopping();
+  bool ShopInPopup(Popup* top);
   void Tap(Vec2 screen);
   void Finish(int code);
   int LevelsWanted() const;
@@ -84,6 +89,8 @@ class AutoPlayer : public Singleton<AutoPlayer> {
   int _levelNumber = 0;
   bool _levelOver = false;
   bool _quitAfterNextStart = false;
+  std::string _shopSkin;  // the skin being bought
+  int _shopPrice = 0;
 
   // The drag under way: from the hero to a room, one pointer event per frame.
   bool _dragging = false;

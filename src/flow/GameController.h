@@ -121,6 +121,9 @@ class GameController : public Singleton<GameController>, public LevelHost, publi
   // Stops the hero's pending steps and every tween and timer of the tweening library.
   void KillSequence();
   void OnClickX4();
+  // The game screen's skin and settings buttons (GameControllerButtons.cpp).
+  void OnClickSkinButton();
+  void OnClickSettingButton();
   // The fight announcement over the level (OnboardingHooks.cpp).
   void ShowFighterOverlay();
 

@@ -48,7 +48,7 @@ void BuildGameScene(Engine& engine) {
   slicer->SetActive(false);
 
   // The top bar: home on the left, the level in the middle, the coins on the right.
-  Button* home = UiStyle::CreateButton(ui, "HomeButton", "Home", {200, 110}, Palette::Orange, {});
+  Button* home = UiStyle::CreateTermButton(ui, "HomeButton", "Home", {200, 110}, Palette::Orange, {});
   UiStyle::Anchor(home->GetNode()->GetComponent<RectTransform>(), {0, 1}, {140, -90});
   Image* plate = UiFactory::CreateImage(ui, "LevelPlate", {320, 110}, Palette::Ribbon, Image::ShapeKind::RoundedRect);
   plate->SetCornerRadius(40);
@@ -61,6 +61,13 @@ void BuildGameScene(Engine& engine) {
   UiStyle::Anchor(progress->GetNode()->GetComponent<RectTransform>(), {0.5f, 1}, {0, -200});
   Node* coins = UiStyle::CreateCoinCounter(ui, {});
   UiStyle::Anchor(coins->GetComponent<RectTransform>(), {1, 1}, {-185, -90});
+
+  // Under the home button: the skins.
+  Button* skins = UiStyle::CreateTermButton(ui, "SkinButton", "Skins", {200, 100}, Palette::Blue, {});
+  UiStyle::Anchor(skins->GetNode()->GetComponent<RectTransform>(), {0, 1}, {140, -215});
+
+  Button* settings = UiStyle::CreateTermButton(ui, "SettingButton", "Settings", {200, 100}, Palette::Blue, {});
+  UiStyle::Anchor(settings->GetNode()->GetComponent<RectTransform>(), {0, 1}, {140, -330});
 
   Button* x4 = UiStyle::CreateButton(ui, "X4Button", "x4 Power", {360, 140}, Palette::Purple, {});
   UiStyle::Anchor(x4->GetNode()->GetComponent<RectTransform>(), {1, 0}, {-220, 300});
@@ -76,8 +83,11 @@ void BuildGameScene(Engine& engine) {
   game->overlay.Reset(overlay);
   game->levelText.Reset(level);
   game->x4.Reset(x4->GetNode());
-  game->moveOutAnimations = {SlidesUp(home->GetNode(), 0), SlidesUp(plate->GetNode(), 0.05f), SlidesUp(coins, 0.1f)};
+  game->moveOutAnimations = {SlidesUp(home->GetNode(), 0), SlidesUp(plate->GetNode(), 0.05f), SlidesUp(coins, 0.1f),
+                            SlidesUp(skins->GetNode(), 0.05f), SlidesUp(settings->GetNode(), 0.05f)};
   home->onClick.Connect([game] { game->OnBackToHome(); });
+  settings->onClick.Connect([game] { game->OnClickSettingButton(); });
+  skins->onClick.Connect([game] { game->OnClickSkinButton(); });
   x4->onClick.Connect([game] { game->OnClickX4(); });
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/Engine.h"
+#include "platform/l10n/LocalizedTerm.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -17,6 +18,9 @@
 #include "ui/PopupController.h"
 #include "ui/RatePopup.h"
 #include "ui/ScaleAnimation.h"
+#include "ui/SettingPopup.h"
+#include "ui/SkinPopup.h"
+#include "ui/UiStyle.h"
 
 namespace kb {
 
@@ -35,7 +39,10 @@ void HomeController::Start() {
   _piggyState = Data::CoinPiggyBank() < UtilsMain::totalCoinPiggyBank ? "Default" : "pig";
   if (PopupController* popups = PopupController::Instance()) popups->HideLoading();
   UpdateProgressPicky();
-  if (Label* l = levelText.Get()) l->SetText("Level " + std::to_string(Data::CurrentLevel() + 1));
+  if (Label* l = levelText.Get()) {
+    UiStyle::Localize(l, "Level");
+    l->GetNode()->GetComponent<LocalizedTerm>()->SetParameter("VALUE", std::to_string(Data::CurrentLevel() + 1));
+  }
 
   if (Node* b = removeAdsButton.Get()) b->SetActive(!Data::IsRemovedAds());
   if (MusicController* music = MusicController::Instance()) music->PlayHome();
@@ -97,6 +104,24 @@ void HomeController::OnClickRate() {
     popups->DismissAll();
     popups->Show<RatePopup>(std::any{}, ShowAction::DismissCurrent);
   }
+}
+
+void HomeController::OnClickBtnShop() {
+  if (PopupController* popups = PopupController::Instance()) {
+    popups->DismissAll();
+    popups->Show<SkinPopup>(std::any{}, ShowAction::DismissCurrent);
+  }
+  LogContent("shop");
+}
+
+void HomeController::OnClickSkinButton() {
+  if (PopupController* popups = PopupController::Instance()) popups->Show<SkinPopup>(std::any{}, ShowAction::DismissCurrent);
+  LogContent("shop");
+}
+
+void HomeController::OnClickSettingButton() {
+  if (PopupController* popups = PopupController::Instance()) popups->Show<SettingPopup>(std::any{}, ShowAction::DismissCurrent);
+  LogContent("setting");
 }
 
 void HomeController::OnClickSelectLevel() {

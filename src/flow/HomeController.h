@@ -27,6 +27,9 @@ class HomeController : public Singleton<HomeController> {
 
   void TapToStart();
   void OnClickRate();
+  void OnClickBtnShop();
+  void OnClickSkinButton();
+  void OnClickSettingButton();
   void OnClickSelectLevel();
   void OnClickDebugButton() {}
   void ClosePiggyBank();

@@ -114,6 +114,8 @@ class Player : public Unit, public IAnim, public PointerHandler, public PhysicsL
   // Appearance
   void ChangeSword(const std::string& swordName);
   void DontUseSwordAnymore();
+  // Dresses the skeleton: his weapons, the default body and the worn skin.
+  void ApplySkins();
 
   // Boss fight
   void TapToStartFightingBoss();
@@ -210,7 +212,6 @@ class Player : public Unit, public IAnim, public PointerHandler, public PhysicsL
   void FitSearchArea();
   Vec2 PointerScreenPosition() const;
   bool IsDragAllowed() const;
-  void ApplySkins();
   void SetColliders(bool on);
 
   // Search and fight (PlayerFight.cpp)

@@ -10,6 +10,7 @@
 #include "platform/ui/UiFactory.h"
 #include "record/UtilsMain.h"
 #include "ui/Analytics.h"
+#include "ui/ButtonCustom.h"
 #include "ui/FaceGraphic.h"
 #include "ui/PopupHost.h"
 #include "ui/PopupLayout.h"
@@ -35,8 +36,7 @@ Popup* RatePopup::Create(Node* parent) {
     auto* star = UiFactory::CreateRect(hit->GetNode(), "Shape", {140, 140})->GetNode()->AddComponent<StarGraphic>();
     star->SetRaycastTarget(false);
     popup->listStar.emplace_back(star);
-    auto* button = hit->GetNode()->AddComponent<Button>();
-    button->SetTransition(Selectable::Transition::Scale);
+    auto* button = hit->GetNode()->AddComponent<ButtonCustom>();
     button->onClick.Connect([popup, i] { popup->OnClickStar(i + 1); });
   }
   Button* close = UiStyle::CreateButton(card, "CloseButton", "OK", {440, 150}, Palette::Green, {0, -340});

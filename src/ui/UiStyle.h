@@ -57,6 +57,17 @@ class UiStyle {
   static Image* CreateFullScreen(Node* parent, const std::string& name, Color color);
   // Anchors a rectangle to a point of its parent (0..1 on each axis), keeping its size.
   static void Anchor(RectTransform* rect, Vec2 anchor, Vec2 anchoredPosition);
+
+  // Binds a label to a term of the term tables: it follows the chosen language, live.
+  static void Localize(Label* label, const std::string& termKey);
+  // The caption of a button made by CreateButton.
+  static Label* Caption(Button* button);
+  // A button whose caption is a term.
+  static Button* CreateTermButton(Node* parent, const std::string& name, const std::string& termKey, Vec2 size,
+                                  Color face, Vec2 anchoredPosition = {});
+  // A text that is a term.
+  static Label* CreateTermText(Node* parent, const std::string& name, const std::string& termKey, float fontSize,
+                               Vec2 size, Color color, Vec2 anchoredPosition = {});
 };
 
 }  // namespace kb

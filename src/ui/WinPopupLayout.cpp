@@ -9,6 +9,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
 #include "ui/CoinGeneration.h"
+#include "ui/CurrentSkin.h"
 #include "ui/HeroFigure.h"
 #include "ui/LuckyBar.h"
 #include "ui/PopupLayout.h"
@@ -114,6 +115,7 @@ void WinPopupLayout::Build(WinPopup* popup) {
   Node* root = popup->GetNode();
   Stars(card);
   popup->player.Reset(HeroFigure::Create(card, "Hero", 300, {0, 110}));
+  popup->player->GetNode()->AddComponent<CurrentSkin>();
 
   // The reward of continuing: a coin and 50.
   Node* reward = UiFactory::CreateRect(card, "Reward", {360, 100}, {0, 20})->GetNode();

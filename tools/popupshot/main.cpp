@@ -1,7 +1,7 @@
 // keepbreaker-popupshot POPUP OUT.png [LEVEL]: plays the game scene offscreen at the reference size
-// (1080x1920) on a throw-away record, opens one popup (win, lose, hard, rate, gift) over level LEVEL
-// (default 1) and writes a screenshot once it is fully shown, so the popups can be reviewed
-// without a device.
+// (1080x1920) on a throw-away record, opens one popup (win, lose, hard, rate, gift, shop,
+// shop-princess, settings, language) over level LEVEL (default 1) and writes a screenshot once it is fully shown, so the
+// popups can be reviewed without a device. The language follows LC_ALL / LANG (LC_ALL=fr_FR.UTF-8).
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -18,13 +18,16 @@
 #include "ui/HardLevelPopup.h"
 #include "ui/LosePopup.h"
 #include "ui/PopupController.h"
+#include "ui/PopupSelectLanguage.h"
 #include "ui/RatePopup.h"
+#include "ui/SettingPopup.h"
+#include "ui/SkinPopup.h"
 #include "ui/WinPopup.h"
 
 int main(int argc, char** argv) {
   using namespace kb;
   if (argc < 3) {
-    std::fprintf(stderr, "usage: %s win|lose|hard|rate|gift OUT.png [LEVEL]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s win|lose|hard|rate|gift|shop|shop-princess|settings|language OUT.png [LEVEL]\n", argv[0]);
     return 2;
   }
   const std::string which = argv[1];
@@ -60,6 +63,18 @@ int main(int argc, char** argv) {
         if (auto skins = ResourcesController::Hero; skins && !skins->SkinsCoin().empty())
           Data::SkinGift = *skins->SkinsCoin().front();
         popups->Show<GiftPopup>();
+      } else if (which == "shop") {
+        Data::SetCoinTotal(1200);
+        popups->Show<SkinPopup>();
+      } else if (which == "shop-princess") {
+        Data::SetCoinTotal(1200);
+        popups->Show<SkinPopup>();
+        popups->Show<SkinPrincessPopup>(std::any{}, ShowAction::DoNothing);
+      } else if (which == "settings") {
+        popups->Show<SettingPopup>();
+      } else if (which == "language") {
+        popups->Show<SettingPopup>();
+        popups->Show<PopupSelectLanguage>(std::any{}, ShowAction::PauseCurrent);
       } else {
         std::fprintf(stderr, "unknown popup %s\n", which.c_str());
         code = 2;
