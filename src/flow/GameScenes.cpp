@@ -6,6 +6,7 @@
 #include "flow/HomeController.h"
 #include "flow/LevelListPanel.h"
 #include "flow/LoadingController.h"
+#include "kingdom/KingdomBadge.h"
 #include "platform/core/CommandLine.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Layers.h"
@@ -122,6 +123,11 @@ void BuildHomeScene(Engine& engine) {
   // Top right, under the coins: the bottom edge belongs to the banner.
   UiStyle::Anchor(levels->GetNode()->GetComponent<RectTransform>(), {1, 1}, {-190, -230});
 
+  Button* kingdom = UiStyle::CreateTermButton(root, "KingdomButton", "Kingdom", {270, 120}, Palette::Purple, {-395, -40});
+  KingdomBadge::Attach(kingdom->GetNode(), {270, 120}, KingdomBadge::Kind::Universe);
+  Button* factory = UiStyle::CreateTermButton(root, "FactoryButton", "Factory", {270, 120}, Palette::Purple, {395, -40});
+  KingdomBadge::Attach(factory->GetNode(), {270, 120}, KingdomBadge::Kind::Factory);
+
   Image* overlay = UiStyle::CreateFullScreen(root, "Overlay", Palette::Night);
   Node* levelList = LevelListPanel::Create(root);
 
@@ -139,6 +145,8 @@ void BuildHomeScene(Engine& engine) {
   settings->onClick.Connect([home] { home->OnClickSettingButton(); });
   skin->onClick.Connect([home] { home->OnClickSkinButton(); });
   levels->onClick.Connect([home] { home->OnClickSelectLevel(); });
+  kingdom->onClick.Connect([home] { home->OnClickKingdom(); });
+  factory->onClick.Connect([home] { home->OnClickFactory(); });
 }
 
 }  // namespace

@@ -31,6 +31,9 @@ class HomeController : public Singleton<HomeController> {
   void OnClickSkinButton();
   void OnClickSettingButton();
   void OnClickSelectLevel();
+  // The kingdom screen and the factory (KingdomHome.cpp).
+  void OnClickKingdom();
+  void OnClickFactory();
   void OnClickDebugButton() {}
   void ClosePiggyBank();
   void UpdateProgressPicky();

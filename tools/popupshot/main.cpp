@@ -1,6 +1,6 @@
 // keepbreaker-popupshot POPUP OUT.png [LEVEL]: plays the game scene offscreen at the reference size
 // (1080x1920) on a throw-away record, opens one popup (win, lose, hard, rate, gift, shop,
-// shop-princess, settings, language) over level LEVEL (default 1) and writes a screenshot once it is fully shown, so the
+// shop-princess, settings, language, kingdom, factory) over level LEVEL (default 1) and writes a screenshot once it is fully shown, so the
 // popups can be reviewed without a device. The language follows LC_ALL / LANG (LC_ALL=fr_FR.UTF-8).
 #include <cstdio>
 #include <cstdlib>
@@ -23,11 +23,12 @@
 #include "ui/SettingPopup.h"
 #include "ui/SkinPopup.h"
 #include "ui/WinPopup.h"
+#include "KingdomShots.h"
 
 int main(int argc, char** argv) {
   using namespace kb;
   if (argc < 3) {
-    std::fprintf(stderr, "usage: %s win|lose|hard|rate|gift|shop|shop-princess|settings|language OUT.png [LEVEL]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s win|lose|hard|rate|gift|shop|shop-princess|settings|language|kingdom|factory OUT.png [LEVEL]\n", argv[0]);
     return 2;
   }
   const std::string which = argv[1];
@@ -75,6 +76,8 @@ int main(int argc, char** argv) {
       } else if (which == "language") {
         popups->Show<SettingPopup>();
         popups->Show<PopupSelectLanguage>(std::any{}, ShowAction::PauseCurrent);
+      } else if (which == "kingdom" || which == "factory") {
+        ShowKingdomShot(which);
       } else {
         std::fprintf(stderr, "unknown popup %s\n", which.c_str());
         code = 2;
