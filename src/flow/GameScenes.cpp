@@ -69,6 +69,8 @@ void BuildHomeScene(Engine& engine) {
   Canvas* canvas = CreateScreen(engine, Palette::SkyTop);
   Node* root = canvas->GetNode();
   SceneArt::CreateBackdrop(root);
+  // Where the factory's current room can be shown as the background (ResetBackground).
+  Node* backgroundWorld = UiFactory::CreateRect(root, "BackgroundWorld", {980, 1000}, {0, -60})->GetNode();
   SceneArt::CreateLogo(root, 520);
 
   Node* coins = UiStyle::CreateCoinCounter(root, {});
@@ -133,6 +135,7 @@ void BuildHomeScene(Engine& engine) {
 
   auto* home = engine.CreateNode("HomeController")->AddComponent<HomeController>();
   home->selectLevelPanel.Reset(levelList);
+  home->backgroundWorld.Reset(backgroundWorld);
   home->overlay.Reset(overlay);
   home->piggy.Reset(pig->GetNode());
   home->buttonStart.Reset(start);

@@ -4,6 +4,7 @@
 #include "flow/DataBridge.h"
 #include "flow/OnboardingKinds.h"
 #include "hero/HeroKinds.h"
+#include "kingdom/RoomPopup.h"
 #include "kingdom/UniversePopup.h"
 #include "level/UnitFactory.h"
 #include "platform/core/Engine.h"
@@ -47,6 +48,7 @@ void GameServices::Ensure(Engine& engine) {
   if (!PopupController::Instance()) {
     std::vector<PopupController::PopupTemplate> popups = GamePopups::Templates();
     popups.push_back(&UniversePopup::Create);
+    popups.push_back(&RoomPopup::Create);
     PopupController::Create(engine, std::move(popups));
   }
   EnsureOne<SoundController>(engine, "SoundController");

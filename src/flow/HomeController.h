@@ -34,6 +34,10 @@ class HomeController : public Singleton<HomeController> {
   // The kingdom screen and the factory (KingdomHome.cpp).
   void OnClickKingdom();
   void OnClickFactory();
+  // Borrows the factory's current room as the background, under backgroundWorld.
+  void ResetBackground();
+  // Gives a borrowed room back to the factory (before the home screen goes).
+  void ReturnBackground();
   void OnClickDebugButton() {}
   void ClosePiggyBank();
   void UpdateProgressPicky();

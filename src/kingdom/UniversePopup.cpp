@@ -5,7 +5,6 @@
 #include "kingdom/KingdomArt.h"
 #include "kingdom/KingdomBadge.h"
 #include "kingdom/KingdomCatalogue.h"
-#include "kingdom/KingdomToolSwing.h"
 #include "kingdom/World.h"
 #include "platform/core/Node.h"
 #include "platform/fx/ParticleSystem.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
 #include "record/Data.h"
+#include "ui/HammerAnimation.h"
 #include "ui/PopupLayout.h"
 #include "ui/UiStyle.h"
 
@@ -89,10 +89,10 @@ void UniversePopup::BuildViews() {
     for (int i = 0; i < kCastleSlots && static_cast<size_t>(i) < data.Castles.size(); ++i)
       world->castles.emplace_back(UiFactory::CreateRect(n, "Castle" + std::to_string(i), KingdomArt::kCastleSize, kSlots[i])->GetNode());
     Node* hammer = KingdomArt::Hammer(n);
-    auto* swing = hammer->AddComponent<KingdomToolSwing>();
-    swing->angleFrom = 10;
-    swing->angleTo = 80;
-    swing->secondsPerSwing = 0.35f;
+    auto* swing = hammer->AddComponent<HammerAnimation>();
+    swing->durationForward = swing->durationBackward = 0.3f;
+    swing->angleForward = 70;
+    swing->angleBackward = 10;
     hammer->SetActive(false);
     world->hammer.Reset(hammer);
     auto* smoke = UiFactory::CreateRect(n, "Smoke", {10, 10})->GetNode()->AddComponent<ParticleSystem>();

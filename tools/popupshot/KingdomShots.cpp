@@ -1,6 +1,7 @@
 #include "KingdomShots.h"
 
 #include "kingdom/KingdomCatalogue.h"
+#include "kingdom/RoomPopup.h"
 #include "kingdom/UniversePopup.h"
 #include "record/Data.h"
 #include "ui/PopupController.h"
@@ -21,5 +22,8 @@ void ShowKingdomShot(const std::string& which) {
       for (size_t l = 0; l <= p + 1 && l < first.Funitures[p].FurnitureLevels.size(); ++l) first.Funitures[p].FurnitureLevels[l].SetIsUnlocked(true);
   }
   PopupController* popups = PopupController::Instance();
-  if (which == "kingdom") popups->Show<UniversePopup>();
+  if (which == "kingdom")
+    popups->Show<UniversePopup>();
+  else
+    popups->Show<RoomPopup>();
 }
