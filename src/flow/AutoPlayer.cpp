@@ -97,6 +97,7 @@ void AutoPlayer::InHome() {
   HomeController* home = HomeController::Instance();
   if (!home || home->IsStarting() || _sceneTime < 0.5f) return;
   if (PopupController* popups = PopupController::Instance(); popups && popups->IsLoadingShown()) return;
+  if (BuildInHome()) return;
   TapButton(home->buttonStart ? home->buttonStart->GetNode()->Parent() : nullptr, "StartButton");
 }
 
@@ -137,6 +138,7 @@ void AutoPlayer::InGame() {
   if (_popupWait < kSettleSeconds) return;
   _popupWait = 0;
   if (GoShopping()) return;
+  if (GoBuilding()) return;
   StartDrag();
 }
 
@@ -214,6 +216,7 @@ bool AutoPlayer::HandlePopups() {
   if (!top->AcceptsTouches()) return true;  // still coming in
   if (_pressedPopup == top) return true;
   if (ShopInPopup(top)) return true;
+  if (BuildInPopup(top)) return true;
   const char* button = dynamic_cast<WinPopup*>(top)        ? "ContinueButton"
                        : dynamic_cast<LosePopup*>(top)     ? "RetryButton"
                        : dynamic_cast<GiftPopup*>(top)     ? "ClaimButton"
