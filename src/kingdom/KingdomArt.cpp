@@ -378,9 +378,12 @@ Node* KingdomArt::Hammer(Node* parent) {
 Node* KingdomArt::Spanner(Node* parent) {
   RectTransform* root = UiFactory::CreateRect(parent, "Spanner", {10, 10});
   Node* n = root->GetNode();
-  Box(n, "Shaft", {20, 110}, {0, 55}, Color::Hex(0x9aa6b2), 8, 4);
-  Ball(n, "Jaw", {62, 62}, {0, 120}, Color::Hex(0x9aa6b2), 5);
-  Box(n, "Gap", {22, 34}, {0, 140}, Color::Hex(0x2a1a0e), 4);
+  // Turned about its middle, like a spanner working a nut.
+  Box(n, "Shaft", {26, 150}, {0, 0}, Color::Hex(0x9aa6b2), 10, 5);
+  Ball(n, "Jaw", {80, 80}, {0, 80}, Color::Hex(0x9aa6b2), 6);
+  Box(n, "Gap", {28, 44}, {0, 104}, Color::Hex(0x2a1a0e), 5);
+  Ball(n, "Ring", {50, 50}, {0, -80}, Color::Hex(0x9aa6b2), 6);
+  Ball(n, "RingHole", {24, 24}, {0, -80}, Color::Hex(0x2a1a0e));
   return n;
 }
 
