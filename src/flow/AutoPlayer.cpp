@@ -119,6 +119,7 @@ void AutoPlayer::InHome() {
     return;
   }
   _bookLevel = 0;
+  if (BuildInHome()) return;
   TapButton(screen, "StartButton");
 }
 
@@ -195,6 +196,7 @@ void AutoPlayer::InGame() {
   if (_popupWait < kSettleSeconds) return;
   _popupWait = 0;
   if (GoShopping()) return;
+  if (GoBuilding()) return;
   StartDrag();
 }
 
@@ -286,6 +288,7 @@ bool AutoPlayer::HandlePopups() {
   if (!top->AcceptsTouches()) return true;  // still coming in
   if (_pressedPopup == top) return true;
   if (ShopInPopup(top)) return true;
+  if (BuildInPopup(top)) return true;
   // After a boss level the bot goes home to look the boss up in the book.
   const bool toBook = _bookLevel > 0 && !_bookSeen;
   const char* button = dynamic_cast<WinPopup*>(top)        ? (toBook ? "HomeButton" : "ContinueButton")

@@ -11,6 +11,10 @@
 //   book: saw Widow Queen (level 5)
 // When it can afford a coin skin it opens the shop from the game screen, buys the cheapest and
 // wears it: "shop: bought Knight for 500 coins" (AutoPlayerShop.cpp).
+// After a won level, when a castle stage or a furniture level is affordable (the shop's savings
+// kept: at most kBuildsPerSkin builds, then savings until the shop has bought), it goes home, opens the kingdom or the
+// factory and builds the cheapest: "kingdom: built castle_earth_keep_1 for 60 coins",
+// "factory: upgraded furniture_receptionist_desk_1 for 40 coins" (AutoPlayerKingdom.cpp).
 // After the levels asked for it quits; progress is saved as a player's is.
 #include <cstdint>
 #include <future>
@@ -79,6 +83,11 @@ class AutoPlayer : public Singleton<AutoPlayer> {
   // The shop: true while it has the screen.
   bool GoShopping();
   bool ShopInPopup(Popup* top);
+  // The kingdom and the factory: GoBuilding leaves the level for the home screen when something
+  // is worth building; BuildInHome opens the place, BuildInPopup builds there.
+  bool GoBuilding();
+  bool BuildInHome();
+  bool BuildInPopup(Popup* top);
   void Tap(Vec2 screen);
   void Finish(int code);
   int LevelsWanted() const;
@@ -104,6 +113,18 @@ class AutoPlayer : public Singleton<AutoPlayer> {
   bool _quitAfterNextStart = false;
   std::string _shopSkin;  // the skin being bought
   int _shopPrice = 0;
+  struct BuildPlan {
+    bool factory = false;
+    int place = 0;        // the world type or the room type
+    int slot = 0;         // the castle or the piece
+    std::string id;       // the stage or level bought
+    int cost = 0;
+  };
+  std::optional<BuildPlan> _build;
+  size_t _buildCheckedAt = 0;  // results count when the last check was made
+  int _buildsSinceSkin = 0, _coinsSeen = -1;
+  float _buildWait = 0;
+  static constexpr int kBuildsPerSkin = 2;
 
   // The drag under way: from the hero to a room, one pointer event per frame.
   bool _dragging = false;

@@ -7,6 +7,7 @@
 #include "flow/HomeController.h"
 #include "flow/LevelListPanel.h"
 #include "flow/LoadingController.h"
+#include "kingdom/KingdomBadge.h"
 #include "platform/core/CommandLine.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Layers.h"
@@ -71,6 +72,8 @@ void BuildHomeScene(Engine& engine) {
   Canvas* canvas = CreateScreen(engine, Palette::SkyTop);
   Node* root = canvas->GetNode();
   SceneArt::CreateBackdrop(root);
+  // Where the factory's current room can be shown as the background (ResetBackground).
+  Node* backgroundWorld = UiFactory::CreateRect(root, "BackgroundWorld", {980, 1000}, {0, -60})->GetNode();
   SceneArt::CreateLogo(root, 520);
 
   Node* coins = UiStyle::CreateCoinCounter(root, {});
@@ -125,11 +128,17 @@ void BuildHomeScene(Engine& engine) {
   // Top right, under the coins: the bottom edge belongs to the banner.
   UiStyle::Anchor(levels->GetNode()->GetComponent<RectTransform>(), {1, 1}, {-190, -230});
 
+  Button* kingdom = UiStyle::CreateTermButton(root, "KingdomButton", "Kingdom", {270, 120}, Palette::Purple, {-395, -40});
+  KingdomBadge::Attach(kingdom->GetNode(), {270, 120}, KingdomBadge::Kind::Universe);
+  Button* factory = UiStyle::CreateTermButton(root, "FactoryButton", "Factory", {270, 120}, Palette::Purple, {395, -40});
+  KingdomBadge::Attach(factory->GetNode(), {270, 120}, KingdomBadge::Kind::Factory);
+
   Image* overlay = UiStyle::CreateFullScreen(root, "Overlay", Palette::Night);
   Node* levelList = LevelListPanel::Create(root);
 
   auto* home = engine.CreateNode("HomeController")->AddComponent<HomeController>();
   home->selectLevelPanel.Reset(levelList);
+  home->backgroundWorld.Reset(backgroundWorld);
   home->overlay.Reset(overlay);
   home->piggy.Reset(pig->GetNode());
   home->buttonStart.Reset(start);
@@ -151,6 +160,8 @@ void BuildHomeScene(Engine& engine) {
   Button* book = UiStyle::CreateButton(root, "CollectionButton", Localization::Term("Collection"), {250, 120},
                                        Palette::Purple, {395, -225});
   book->onClick.Connect([home] { home->OnClickCollection(); });
+  kingdom->onClick.Connect([home] { home->OnClickKingdom(); });
+  factory->onClick.Connect([home] { home->OnClickFactory(); });
 }
 
 }  // namespace

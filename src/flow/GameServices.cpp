@@ -4,6 +4,8 @@
 #include "flow/DataBridge.h"
 #include "flow/OnboardingKinds.h"
 #include "hero/HeroKinds.h"
+#include "kingdom/RoomPopup.h"
+#include "kingdom/UniversePopup.h"
 #include "level/UnitFactory.h"
 #include "platform/core/Engine.h"
 #include "record/ResourcesController.h"
@@ -44,7 +46,12 @@ void GameServices::Ensure(Engine& engine) {
   }
   EnsureOne<ResourcesController>(engine, "ResourcesController");
   DataBridge::Ensure(engine);
-  if (!PopupController::Instance()) PopupController::Create(engine, GamePopups::Templates());
+  if (!PopupController::Instance()) {
+    std::vector<PopupController::PopupTemplate> popups = GamePopups::Templates();
+    popups.push_back(&UniversePopup::Create);
+    popups.push_back(&RoomPopup::Create);
+    PopupController::Create(engine, std::move(popups));
+  }
   EnsureOne<SoundController>(engine, "SoundController");
   EnsureOne<MusicController>(engine, "MusicController");
   EnsureOne<AdManager>(engine, "AdManager");

@@ -74,6 +74,7 @@ void HomeController::Update() {
 }
 
 void HomeController::OnDestroy() {
+  ReturnBackground();
   Analytics::LogEvent("vex_show_content",
                       {{"screen_name", std::string("home")},
                        {"time", TimeUtils::FormatDelta(TimeUtils::GetActionDeltaTime("time_in_home_screen"))}});
@@ -92,6 +93,7 @@ void HomeController::TapToStart() {
   // A second tap while the game scene is on its way would load it twice.
   if (_isStarting) return;
   _isStarting = true;
+  ReturnBackground();
   if (Image* o = overlay.Get()) o->GetNode()->SetActive(true);
   if (PopupController* popups = PopupController::Instance()) popups->PlayLoading();
   Tweens::Delay(GetEngine(), kStartDelaySeconds, [] { UtilsMain::LoadScene(Constants::GAME_SCENE); }).SetTarget(this);

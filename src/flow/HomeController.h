@@ -34,6 +34,13 @@ class HomeController : public Singleton<HomeController> {
   void OnClickSelectLevel();
   // Opens the debugging popup, which only exists in a debugging build or run.
   void OnClickDebugButton();
+  // The kingdom screen and the factory (KingdomHome.cpp).
+  void OnClickKingdom();
+  void OnClickFactory();
+  // Borrows the factory's current room as the background, under backgroundWorld.
+  void ResetBackground();
+  // Gives a borrowed room back to the factory (before the home screen goes).
+  void ReturnBackground();
   void ClosePiggyBank();
   void UpdateProgressPicky();
 

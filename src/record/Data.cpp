@@ -216,6 +216,7 @@ void Data::SetJoinFbProgress(int v) { SetInt(Constants::JOIN_FB_PROGRESS, v); }
 
 // Kingdom.
 int Data::WorldCurrent() { return GetInt(Constants::WORLD_CURRENT, 1); }
+void Data::SetWorldCurrent(int v) { SetInt(Constants::WORLD_CURRENT, v); }
 // The factory catalogue's default room is its first room type, 0.
 int Data::RoomCurrent() { return GetInt(Constants::ROOM_CURRENT, 0); }
 void Data::SetRoomCurrent(int v) { SetInt(Constants::ROOM_CURRENT, v); }

@@ -144,6 +144,7 @@ class Data {
 
   // Kingdom and onboarding.
   static int WorldCurrent();
+  static void SetWorldCurrent(int v);
   static int RoomCurrent();
   static void SetRoomCurrent(int v);
   static bool IsBuildFirstKingdomItem();

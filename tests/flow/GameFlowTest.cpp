@@ -220,7 +220,9 @@ TEST_F(GameFlowTest, TheBotPlaysTheShippedLevels) {
   EXPECT_EQ(lines.str().rfind("level 1: won, ", 0), 0u) << lines.str();
   EXPECT_TRUE(bot->Results()[1].won);
   EXPECT_EQ(Data::CurrentLevel(), 2);
-  EXPECT_EQ(Data::CoinTotal(), 100);
+  // Both wins paid 50; after the first the bot spent 40 of them in the factory.
+  EXPECT_NE(lines.str().find("factory: upgraded furniture_receptionist_desk_1 for 40 coins\n"), std::string::npos) << lines.str();
+  EXPECT_EQ(Data::CoinTotal(), 100 - 40);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // keepbreaker-popupshot POPUP OUT.png [LEVEL]: plays the game scene offscreen at the reference size
 // (1080x1920) on a throw-away record, opens one popup (win, lose, hard, rate, gift, shop,
-// shop-princess, settings, language, rating, community, giftcode, giftcode-gift, back-home) over level LEVEL (default 1) and writes a screenshot once it is fully shown, so the
+// shop-princess, settings, language, rating, community, giftcode, giftcode-gift, back-home, kingdom,
+// factory) over level LEVEL (default 1) and writes a screenshot once it is fully shown, so the
 // popups can be reviewed without a device. The language follows LC_ALL / LANG (LC_ALL=fr_FR.UTF-8).
 #include <cstdio>
 #include <cstdlib>
@@ -29,11 +30,12 @@
 #include "ui/SettingPopup.h"
 #include "ui/SkinPopup.h"
 #include "ui/WinPopup.h"
+#include "KingdomShots.h"
 
 int main(int argc, char** argv) {
   using namespace kb;
   if (argc < 3) {
-    std::fprintf(stderr, "usage: %s win|lose|hard|rate|gift|shop|shop-princess|settings|language|rating|community|giftcode|giftcode-gift|back-home OUT.png [LEVEL]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s win|lose|hard|rate|gift|shop|shop-princess|settings|language|rating|community|giftcode|giftcode-gift|back-home|kingdom|factory OUT.png [LEVEL]\n", argv[0]);
     return 2;
   }
   const std::string which = argv[1];
@@ -93,6 +95,8 @@ int main(int argc, char** argv) {
         popups->Show<GiftcodeGiftPopup>();
       } else if (which == "back-home") {
         popups->Show<BackToHome>();
+      } else if (which == "kingdom" || which == "factory") {
+        ShowKingdomShot(which);
       } else {
         std::fprintf(stderr, "unknown popup %s\n", which.c_str());
         code = 2;

@@ -1,0 +1,31 @@
+#pragma once
+// The built flags of a list of stages (a castle's stages, a piece's levels), and their text form:
+// each flag as True or False, joined by "@". Shared by the castle and furniture catalogues.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kingdom/StageData.h"
+
+namespace kb {
+
+class StageFlags {
+ public:
+  static bool AllUnlocked(const std::vector<StageData>& stages);
+  // The last stage, in list order, whose flag is set; null when none is.
+  static const StageData* LastUnlocked(const std::vector<StageData>& stages);
+  // Sets the flag of the first stage whose flag is not set; false when every one is set.
+  static bool UnlockFirstLocked(const std::vector<StageData>& stages);
+  static std::string Join(const std::vector<StageData>& stages);
+  // The flags of a text written by Join (words compared without regard to case); none, with the
+  // reason, when a word is neither true nor false. The empty text holds no flags.
+  static std::optional<std::vector<bool>> Parse(std::string_view text, std::string* why);
+  // Sets the first min(flags, stages) flags.
+  static void Apply(const std::vector<StageData>& stages, const std::vector<bool>& flags);
+
+  // The text between separators, in order ("a|b|" gives a, b and the empty text).
+  static std::vector<std::string> Split(std::string_view text, char separator);
+};
+
+}  // namespace kb
