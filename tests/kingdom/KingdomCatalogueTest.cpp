@@ -4,7 +4,7 @@
 #include "kingdom/KingdomCatalogue.h"
 #include "platform/json/Json.h"
 #include "record/Constants.h"
-#include "record/RecordTest.h"
+#include "record/RecordFixture.h"
 #include "record/SkinResources.h"
 
 namespace kb::test {
