@@ -29,6 +29,7 @@
 #include "platform/ui/RectTransform.h"
 #include "record/Constants.h"
 #include "record/Data.h"
+#include "ui/BackToHome.h"
 #include "ui/GiftPopup.h"
 #include "ui/HardLevelPopup.h"
 #include "ui/LosePopup.h"
@@ -294,6 +295,7 @@ bool AutoPlayer::HandlePopups() {
   const char* button = dynamic_cast<WinPopup*>(top)        ? (toBook ? "HomeButton" : "ContinueButton")
                        : dynamic_cast<LosePopup*>(top)     ? "RetryButton"
                        : dynamic_cast<GiftPopup*>(top)     ? "ClaimButton"
+                       : dynamic_cast<BackToHome*>(top)    ? "YesButton"  // it pressed Home itself
                                                            : "CloseButton";
   if (_sceneTime < kPopupPressGap) return true;
   if (TapButton(top->GetNode(), button)) _pressedPopup.Reset(top);
