@@ -6,6 +6,8 @@
 #include <mutex>
 #include <set>
 
+#include "platform/core/FileRotation.h"
+
 namespace kb {
 namespace {
 
@@ -14,6 +16,8 @@ struct LogState {
   LogLevel minLevel = LogLevel::Info;
   bool toStderr = true;
   std::ofstream file;
+  std::string filePath;
+  uint64_t fileSize = 0;  // bytes in the open file, for its rotation
   Log::Listener listener;
   std::set<std::string> onceKeys;
 };
@@ -48,8 +52,11 @@ void Log::Write(LogLevel level, const std::string& line) {
       std::tm tmv{};
       localtime_r(&now, &tmv);
       std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &tmv);
-      s.file << stamp << " [" << LevelName(level) << "] " << line << '\n';
+      FileRotation::RotateWhenFull(s.file, s.filePath, s.fileSize);
+      const std::string text = std::string(stamp) + " [" + LevelName(level) + "] " + line + '\n';
+      s.file << text;
       s.file.flush();
+      s.fileSize += text.size();
     }
     listener = s.listener;
   }
@@ -77,6 +84,8 @@ void Log::SetStderr(bool on) {
 void Log::SetFile(const std::string& path) {
   std::lock_guard lock(State().mutex);
   if (State().file.is_open()) State().file.close();
+  State().filePath = path;
+  State().fileSize = path.empty() ? 0 : FileRotation::SizeOf(path);
   if (!path.empty()) State().file.open(path, std::ios::app);
 }
 

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <mutex>
 
+#include "platform/core/FileRotation.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/core/WallClock.h"
@@ -20,6 +21,7 @@ std::string g_path;
 std::ofstream g_out;
 std::string g_openPath;
 int64_t g_count = 0;
+uint64_t g_size = 0;  // bytes in the open file, for its rotation
 
 std::string PathLocked() {
   return g_path.empty() ? (std::filesystem::path(Paths::DataDir()) / AnalyticsClient::kFileName).string() : g_path;
@@ -52,10 +54,15 @@ void AnalyticsClient::LogEvent(const std::string& name, const std::vector<Analyt
     g_out.clear();
     g_out.open(path, std::ios::app);
     g_openPath = path;
+    g_size = FileRotation::SizeOf(path);
     if (!g_out) Log::WarnOnce("analytics-file", "Analytics: cannot write " + path + "; events are dropped");
   }
   ++g_count;
-  if (g_out) g_out << text << '\n' << std::flush;  // flushed per event, so a killed run keeps them
+  FileRotation::RotateWhenFull(g_out, path, g_size);
+  if (g_out) {
+    g_out << text << '\n' << std::flush;  // flushed per event, so a killed run keeps them
+    g_size += text.size() + 1;
+  }
 }
 
 void AnalyticsClient::SetFile(const std::string& path) {
