@@ -16,6 +16,7 @@
 #include "platform/ui/UiFactory.h"
 #include "ui/MoveOutAnimation.h"
 #include "ui/UiStyle.h"
+#include "ui/ButtonAd.h"
 
 namespace kb {
 
@@ -71,6 +72,7 @@ void BuildGameScene(Engine& engine) {
 
   Button* x4 = UiStyle::CreateButton(ui, "X4Button", "x4 Power", {360, 140}, Palette::Purple, {});
   UiStyle::Anchor(x4->GetNode()->GetComponent<RectTransform>(), {1, 0}, {-220, 300});
+  ButtonAd::Decorate(x4);
   x4->GetNode()->SetActive(false);
 
   Image* overlay = UiStyle::CreateFullScreen(ui, "Overlay", Palette::Night);

@@ -20,6 +20,7 @@
 #include "ui/PopupHost.h"
 #include "ui/PopupLayout.h"
 #include "ui/UiStyle.h"
+#include "ui/ButtonAd.h"
 
 namespace kb {
 
@@ -44,6 +45,7 @@ Popup* LosePopup::Create(Node* parent) {
   badge->SetRaycastTarget(false);
   UiStyle::Anchor(badge->GetRectTransform(), {0, 1}, {16, -8});
   UiStyle::CreateHeadline(badge->GetNode(), "Text", "AD", 32, {76, 46});
+  ButtonAd::Decorate(skip);
   return popup;
 }
 

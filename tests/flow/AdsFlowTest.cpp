@@ -14,6 +14,8 @@
 #include "support/GameFixture.h"
 #include "ui/Ads.h"
 #include "ui/Analytics.h"
+#include "ui/ButtonAd.h"
+#include "ui/Frech.h"
 #include "ui/LuckyBar.h"
 #include "ui/PopupController.h"
 #include "ui/WinPopup.h"
@@ -100,6 +102,44 @@ TEST_F(AdsFlowTest, AWatchedRewardPaysTheMultiplierUnderThePointer) {
   ASSERT_TRUE(CloseAd());
   ASSERT_TRUE(UntilPlayable());
   EXPECT_EQ(Data::CoinTotal(), 200);
+  EXPECT_EQ(Data::CurrentLevel(), 1);
+}
+
+// The more-coins button shows whether a rewarded ad is ready: dimmed while none is loaded, a
+// loading mark while one is requested. A press with none ready says so and pays nothing.
+TEST_F(AdsFlowTest, TheRewardButtonShowsWhetherAnAdIsReadyAndAPressWithoutOnePaysNothing) {
+  engine->System<LocalAdNetwork>().Config().fill = 0;  // the first loads find no ad
+  Boot();
+  WinPopup* win = WinLevel();
+  ASSERT_TRUE(win);
+  Node* button = win->GetNode()->FindDeep("AdsButton");
+  ASSERT_TRUE(button);
+  Frech* frech = button->FindDeep("AdReady")->GetComponent<Frech>();
+  ButtonAd* buttonAd = button->GetComponent<ButtonAd>();
+  Node* cover = button->FindDeep("Frech");
+  Node* loading = button->FindDeep("AdLoading");
+  ASSERT_TRUE(frech && buttonAd && cover && loading);
+  Seconds(3);  // the failed load has been retried once and given up
+  EXPECT_TRUE(cover->ActiveSelf());
+  EXPECT_FALSE(frech->CanClick());
+  EXPECT_FALSE(loading->ActiveSelf());
+
+  engine->System<LocalAdNetwork>().Config().fill = 1;
+  const int coins = Data::CoinTotal();
+  ASSERT_TRUE(PressWhenShown(win, "AdsButton"));
+  EXPECT_EQ(Ads::LastToast(), Ads::kNotAvailable);
+  EXPECT_EQ(Ad(), nullptr);
+  // The press asked for an ad: the button waits for it, then shows it ready.
+  EXPECT_TRUE(loading->ActiveSelf() || Ads::IsLoadReward());
+  ASSERT_TRUE(StepUntil([] { return Ads::IsLoadReward(); }, 120));
+  Steps(1);
+  EXPECT_FALSE(cover->ActiveSelf());
+  EXPECT_FALSE(loading->ActiveSelf());
+  EXPECT_TRUE(frech->CanClick());
+  EXPECT_TRUE(buttonAd->CanClick());
+  Seconds(3);
+  EXPECT_EQ(Data::CoinTotal(), coins);
+  EXPECT_EQ(TopIs<WinPopup>(), win);
   EXPECT_EQ(Data::CurrentLevel(), 1);
 }
 
