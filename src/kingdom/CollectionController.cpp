@@ -10,8 +10,8 @@
 #include "record/UtilsMain.h"
 #include "services/AdManager.h"
 #include "services/AdMobController.h"
+#include "services/GameAnalytics.h"
 #include "services/MaxController.h"
-#include "ui/Analytics.h"
 #include "ui/PopupController.h"
 
 namespace kb {
@@ -62,9 +62,7 @@ void CollectionController::OnClickLibrary() {
 
 void CollectionController::OnDestroy() {
   if (_isDuplicate) return;
-  Analytics::LogEvent("vex_show_content",
-                      {{"screen_name", std::string("book")},
-                       {"time", TimeUtils::FormatDelta(TimeUtils::GetActionDeltaTime("time_in_book_screen"))}});
+  GameAnalytics::ShowContent("book");
 }
 
 }  // namespace kb
