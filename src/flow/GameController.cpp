@@ -22,9 +22,9 @@
 #include "record/PrefManager.h"
 #include "record/TimeUtils.h"
 #include "record/UtilsMain.h"
+#include "services/GameAnalytics.h"
 #include "services/MusicController.h"
 #include "ui/Ads.h"
-#include "ui/Analytics.h"
 #include "ui/MoveOutAnimation.h"
 #include "ui/PopupController.h"
 
@@ -81,9 +81,7 @@ void GameController::Update() {
 }
 
 void GameController::OnDestroy() {
-  Analytics::LogEvent("vex_show_content",
-                      {{"screen_name", std::string("play")},
-                       {"time", TimeUtils::FormatDelta(TimeUtils::GetActionDeltaTime("time_in_play_screen"))}});
+  GameAnalytics::ShowContent("play");
 }
 
 void GameController::SetEnableTouch(bool on) { GetEngine().System<InputSystem>().SetTouchEnabled(on); }

@@ -111,7 +111,7 @@ class GameController : public Singleton<GameController>, public LevelHost, publi
   // A skipped level, paid with a rewarded ad: the counter moves on and the next level loads.
   void SkipToNextLevel() override;
   void OnBackToHome() override;
-  void GoToHome();
+  void GoToHome() override;
   void ShowPopupWin() override;
   void ShowRatePopup();
 

@@ -1,8 +1,8 @@
 #include "flow/GameController.h"
 #include "hero/Player.h"
 #include "platform/core/Node.h"
+#include "services/GameAnalytics.h"
 #include "ui/CurrentSkin.h"
-#include "ui/Analytics.h"
 #include "ui/PopupController.h"
 #include "ui/SettingPopup.h"
 #include "ui/SkinPopup.h"
@@ -18,9 +18,7 @@ void GameController::OnClickSkinButton() {
 
 void GameController::OnClickSettingButton() {
   if (PopupController* popups = PopupController::Instance()) popups->Show<SettingPopup>(std::any{}, ShowAction::DismissCurrent);
-  Analytics::LogEvent("vex_select_content_in_game", {{"level_name", Analytics::LevelName()},
-                                                     {"screen_name", std::string("play")},
-                                                     {"content_id", std::string("setting")}});
+  GameAnalytics::SelectContentInGame("play", "setting");
 }
 
 }  // namespace kb

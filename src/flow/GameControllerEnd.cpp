@@ -16,9 +16,9 @@
 #include "record/EventController.h"
 #include "record/TimeUtils.h"
 #include "record/UtilsMain.h"
+#include "services/GameAnalytics.h"
 #include "services/SoundController.h"
 #include "ui/Ads.h"
-#include "ui/Analytics.h"
 #include "ui/LosePopup.h"
 #include "ui/PopupController.h"
 #include "ui/RatePopup.h"
@@ -51,7 +51,7 @@ void GameController::OnWinLevel() {
   _gameState = EGameState::Win;
   SoundController::Play(SoundType::Win);
   Tweens::Delay(GetEngine(), delayWinLose * 0.5f, [this] { FadeIn([this] { AdvanceRecord(); }); });
-  if (Data::CurrentLevel() == 0) Analytics::LogEvent("vex_tutorial_complete");
+  if (Data::CurrentLevel() == 0) GameAnalytics::TutorialComplete();
   LogLevelEnd(true);
 }
 
@@ -192,17 +192,8 @@ void GameController::GoToHome() {
   Tweens::Delay(GetEngine(), kGoHomeSeconds, [] { UtilsMain::LoadScene(Constants::HOME_SCENE); });
 }
 
-void GameController::LogLevelEnd(bool success) const {
-  Analytics::LogEvent("vex_level_end",
-                      {{"level_name", Analytics::LevelName()},
-                       {"success", std::string(success ? "true" : "false")},
-                       {"time", TimeUtils::FormatDelta(TimeUtils::GetActionDeltaTime("time_to_play_a_level"))}});
-}
+void GameController::LogLevelEnd(bool success) const { GameAnalytics::LevelEnd(success); }
 
-void GameController::LogSelect(const char* contentId) const {
-  Analytics::LogEvent("vex_select_content_in_game", {{"level_name", Analytics::LevelName()},
-                                                     {"screen_name", std::string("play")},
-                                                     {"content_id", std::string(contentId)}});
-}
+void GameController::LogSelect(const char* contentId) const { GameAnalytics::SelectContentInGame("play", contentId); }
 
 }  // namespace kb

@@ -7,8 +7,8 @@
 #include "hero/ItemLock.h"
 #include "hero/Player.h"
 #include "level/LevelMap.h"
-#include "level/ProgressLevel.h"
 #include "level/LevelRoot.h"
+#include "level/ProgressLevel.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -19,8 +19,8 @@
 #include "record/EventController.h"
 #include "record/TimeUtils.h"
 #include "record/UtilsMain.h"
+#include "services/GameAnalytics.h"
 #include "services/Toast.h"
-#include "ui/Analytics.h"
 #include "ui/HardLevelPopup.h"
 #include "ui/PopupController.h"
 
@@ -160,9 +160,9 @@ void GameController::StartLevel(int fakeIndex, const LevelTemplatePtr& level) {
   }
   if (ProgressLevel* bar = ProgressLevel::instance.Get()) bar->UpdateProgress();
   if (LevelMap* map = Map()) Log::Info("Condition :", ToString(map->condition));
-  if (Data::CurrentLevel() == 0) Analytics::LogEvent("vex_tutorial_begin");
-  TimeUtils::SetActionTime("time_to_play_a_level");
-  Analytics::LogEvent("vex_level_start", {{"level_name", Analytics::LevelName()}});
+  if (Data::CurrentLevel() == 0) GameAnalytics::TutorialBegin();
+  TimeUtils::SetActionTime(GameAnalytics::kTimeToPlayALevel);
+  GameAnalytics::LevelStart();
   CancelInvoke("CheckHardLevel");
   CancelInvoke("CheckSuperHardLevel");
   Invoke("CheckHardLevel", kHardLevelCheckSeconds, [this] { CheckHardLevel(); });
@@ -187,16 +187,6 @@ void GameController::CheckSuperHardLevel() {
   if (Node* button = x4.Get()) button->SetActive(true);
 }
 
-void GameController::LogLoadingTime() const {
-  const std::string& from = UtilsMain::lastScreen;
-  const char* stamp = from == "home" ? "time_home_to_play"
-                      : from == "win" ? "time_win_to_play"
-                      : from == "lose" ? "time_lose_to_play"
-                                       : nullptr;
-  if (!stamp) return;
-  Analytics::LogEvent("vex_loading_time", {{"from_screen", from},
-                                           {"to_screen", std::string("play")},
-                                           {"time", TimeUtils::FormatDelta(TimeUtils::GetActionDeltaTime(stamp))}});
-}
+void GameController::LogLoadingTime() const { GameAnalytics::LoadingTimeToPlay(); }
 
 }  // namespace kb

@@ -18,6 +18,7 @@
 #include "ui/PopupController.h"
 #include "ui/MoveOutAnimation.h"
 #include "ui/UiStyle.h"
+#include "ui/ButtonAd.h"
 
 namespace kb {
 
@@ -80,6 +81,7 @@ void BuildGameScene(Engine& engine) {
 
   Button* x4 = UiStyle::CreateTermButton(ui, "X4Button", "X4Power", {360, 140}, Palette::Purple, {});
   UiStyle::Anchor(x4->GetNode()->GetComponent<RectTransform>(), {1, 0}, {-220, 300});
+  ButtonAd::Decorate(x4);
   x4->GetNode()->SetActive(false);
 
   Image* overlay = UiStyle::CreateFullScreen(ui, "Overlay", Palette::Night);

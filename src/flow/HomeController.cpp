@@ -12,9 +12,9 @@
 #include "record/Data.h"
 #include "record/TimeUtils.h"
 #include "record/UtilsMain.h"
+#include "services/GameAnalytics.h"
 #include "services/MusicController.h"
 #include "ui/Ads.h"
-#include "ui/Analytics.h"
 #include "ui/DebugPopup.h"
 #include "ui/PopupController.h"
 #include "ui/RatePopup.h"
@@ -54,16 +54,7 @@ void HomeController::Start() {
     });
   }
 
-  const std::string& from = UtilsMain::lastScreen;
-  const char* stamp = from == "app_open" ? "time_loading_to_home"
-                      : from == "play"   ? "time_play_to_home"
-                      : from == "win"    ? "time_win_to_home"
-                      : from == "lose"   ? "time_lose_to_home"
-                                         : nullptr;
-  if (stamp)
-    Analytics::LogEvent("vex_loading_time", {{"from_screen", from},
-                                             {"to_screen", std::string("home")},
-                                             {"time", TimeUtils::FormatDelta(TimeUtils::GetActionDeltaTime(stamp))}});
+  GameAnalytics::LoadingTimeToHome();
 }
 
 void HomeController::Update() {
@@ -75,9 +66,7 @@ void HomeController::Update() {
 
 void HomeController::OnDestroy() {
   ReturnBackground();
-  Analytics::LogEvent("vex_show_content",
-                      {{"screen_name", std::string("home")},
-                       {"time", TimeUtils::FormatDelta(TimeUtils::GetActionDeltaTime("time_in_home_screen"))}});
+  GameAnalytics::ShowContent("home");
 }
 
 void HomeController::UpdateProgressPicky() {
@@ -151,9 +140,7 @@ ScaleAnimation* HomeController::StartPulse() const {
 }
 
 void HomeController::LogContent(const char* contentId) const {
-  Analytics::LogEvent("vex_select_content_out_game", {{"level_name", Analytics::LevelName()},
-                                                      {"screen_name", std::string("home")},
-                                                      {"content_id", std::string(contentId)}});
+  GameAnalytics::SelectContentOutGame("home", contentId);
 }
 
 }  // namespace kb

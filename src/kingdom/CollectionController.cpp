@@ -8,9 +8,10 @@
 #include "record/Constants.h"
 #include "record/TimeUtils.h"
 #include "record/UtilsMain.h"
+#include "services/AdManager.h"
 #include "services/AdMobController.h"
+#include "services/GameAnalytics.h"
 #include "services/MaxController.h"
-#include "ui/Analytics.h"
 #include "ui/PopupController.h"
 
 namespace kb {
@@ -25,7 +26,7 @@ void CollectionController::Awake() {
   instance.Reset(this);
   TimeUtils::SetActionTime("time_in_book_screen");
   // The book asks the selected back end for the banner itself, not through the ad facade.
-  if (UtilsMain::vexMediation == "applovin") {
+  if (AdManager::UsesSecondBackEnd()) {
     if (MaxController* max = MaxController::Instance()) max->ShowBanner();
   } else if (AdMobController* admob = AdMobController::Instance()) {
     admob->ShowBanner();
@@ -61,9 +62,7 @@ void CollectionController::OnClickLibrary() {
 
 void CollectionController::OnDestroy() {
   if (_isDuplicate) return;
-  Analytics::LogEvent("vex_show_content",
-                      {{"screen_name", std::string("book")},
-                       {"time", TimeUtils::FormatDelta(TimeUtils::GetActionDeltaTime("time_in_book_screen"))}});
+  GameAnalytics::ShowContent("book");
 }
 
 }  // namespace kb

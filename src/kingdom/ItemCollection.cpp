@@ -6,7 +6,7 @@
 #include "platform/core/Node.h"
 #include "platform/skeleton/SkeletonGraphic.h"
 #include "record/UtilsMain.h"
-#include "ui/Analytics.h"
+#include "services/GameAnalytics.h"
 
 namespace kb {
 
@@ -24,9 +24,7 @@ void ItemCollection::OnClickItem() {
   if (!_revealed || !UtilsMain::isTap) return;
   if (DescriptionPopUp* card = descriptionPopUp.Get())
     card->ShowDialog(nameBoss, index, power, currentSkin, currentHead, bossSkeleton);
-  Analytics::LogEvent("vex_select_content_out_game", {{"level_name", Analytics::LevelName()},
-                                                      {"screen_name", std::string("book")},
-                                                      {"content_id", "character_" + std::to_string(index / 5)}});
+  GameAnalytics::SelectContentOutGame("book", "character_" + std::to_string(index / 5));
 }
 
 }  // namespace kb

@@ -1,6 +1,7 @@
 #include "services/AdManager.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "record/PrefManager.h"
 #include "record/UtilsMain.h"
 #include "services/AdMobController.h"
@@ -9,7 +10,36 @@
 
 namespace kb {
 
-bool AdManager::UsesSecondBackEnd() { return UtilsMain::vexMediation == kSecondBackEnd; }
+bool AdManager::UsesSecondBackEnd() {
+  const bool wanted = UtilsMain::vexMediation == kSecondBackEnd;
+  bool started;
+  if (MaxController* max = MaxController::Instance(); max && max->Started())
+    started = true;
+  else if (AdMobController* admob = AdMobController::Instance(); admob && admob->Started())
+    started = false;
+  else
+    return wanted;
+  AdManager* self = Instance();
+  if (started != wanted && self && self->_notedMediation != UtilsMain::vexMediation) {
+    self->_notedMediation = UtilsMain::vexMediation;
+    Log::Info("Ad back end \"", UtilsMain::vexMediation, "\" takes effect at the next start; this run keeps \"",
+              started ? kSecondBackEnd : "admob", "\"");
+  }
+  return started;
+}
+
+void AdManager::StartBackEnd(const std::string& mediation) {
+  MaxController* max = MaxController::Instance();
+  AdMobController* admob = AdMobController::Instance();
+  const bool anyStarted = (max && max->Started()) || (admob && admob->Started());
+  const bool second = anyStarted ? UsesSecondBackEnd() : mediation == kSecondBackEnd;
+  if (second && max)
+    max->InitSdkMax();
+  else if (!second && admob)
+    admob->InitSdkAds();
+  else
+    Log::Info("No ad back end is alive; \"", mediation, "\" is not started");
+}
 
 void AdManager::Start() { GetEngine().DontDestroyOnLoad(GetNode()); }
 

@@ -1,9 +1,12 @@
 #pragma once
-// The one door to advertisements for the rest of the game. Each call goes to the back end that
-// `UtilsMain::vexMediation` names at that moment ("applovin", exactly, for the second; anything
-// else for the first). With no back end alive, continuations run at once and a rewarded request
-// shows "Ad is not available at the moment".
+// The one door to advertisements for the rest of the game. Each call goes to the back end that was
+// started in this run; before one is started, to the one `UtilsMain::vexMediation` names
+// ("applovin", exactly, for the second; anything else for the first). Only the started back end
+// has its callbacks connected, so a setting that changes later (remote configuration arriving
+// after start-up) is logged once and applies from the next start. With no back end alive,
+// continuations run at once and a rewarded request shows "Ad is not available at the moment".
 #include <functional>
+#include <string>
 
 #include "record/Singleton.h"
 
@@ -12,8 +15,10 @@ namespace kb {
 class AdManager : public Singleton<AdManager> {
  public:
   static constexpr const char* kSecondBackEnd = "applovin";
-  // Whether the second back end is the chosen one now.
+  // Whether the second back end is the one served: the started one, else the setting's choice.
   static bool UsesSecondBackEnd();
+  // Starts the back end `mediation` names, or again the one already started in this run.
+  static void StartBackEnd(const std::string& mediation);
 
   void ShowBanner();
   void HideBanner();
@@ -28,6 +33,9 @@ class AdManager : public Singleton<AdManager> {
 
  protected:
   void Start() override;
+
+ private:
+  std::string _notedMediation;  // the later setting already logged as waiting for the next start
 };
 
 }  // namespace kb

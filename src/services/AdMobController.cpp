@@ -73,6 +73,7 @@ void AdMobController::PaidEvent(const AdValue& value, const std::string& unitId,
 void AdMobController::InitSdkAds() {
   if (_isInitialising || Ready()) return;  // once per run; a failed start may be retried
   _isInitialising = true;
+  _started = true;
   Sdk().SetPauseAppWhileInBackground(true);
   Sdk().Initialize(OnMain<const std::vector<AdapterStatus>&>(
       [](AdMobController& c, const std::vector<AdapterStatus>& statuses) {

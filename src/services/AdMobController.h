@@ -43,6 +43,8 @@ class AdMobController : public Component {
   Signal<> OnAdClosedEvent;
 
   // State, for the facade and tests.
+  // InitSdkAds has been called in this run: the facade serves this back end until the next start.
+  bool Started() const { return _started; }
   bool IsBannerHidden() const { return isHide; }
   bool IsRequestingIntern() const { return requestingIntern; }
   bool IsRequestingReward() const { return requestingReward; }
@@ -99,6 +101,7 @@ class AdMobController : public Component {
   bool _isShowingInter = false;
   bool _isShowingReward = false;
   bool _isInitialising = false;
+  bool _started = false;
   std::string AD_UNIT_ID;
 };
 

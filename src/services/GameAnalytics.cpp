@@ -1,6 +1,5 @@
 #include "services/GameAnalytics.h"
 
-#include "platform/telemetry/AnalyticsClient.h"
 #include "record/Data.h"
 #include "record/TimeUtils.h"
 #include "record/UtilsMain.h"
@@ -11,8 +10,13 @@ namespace {
 
 using P = AnalyticsParameter;
 
+std::vector<GameAnalytics::Event> g_sent;
+constexpr size_t kKeptEvents = 512;  // a long bot run must not grow this without bound
+
 void Send(const std::string& name, const std::vector<AnalyticsParameter>& params = {}) {
   AnalyticsClient::LogEvent(name, params);
+  if (g_sent.size() >= kKeptEvents) g_sent.erase(g_sent.begin(), g_sent.begin() + kKeptEvents / 2);
+  g_sent.push_back({name, params});
 }
 
 }  // namespace
@@ -179,5 +183,16 @@ void GameAnalytics::InterstitialImpressionsForRaisedTags() {
     Send("vex_interstitial_impression", {P("ads_from", t.from), P("ads_to", t.to)});
   }
 }
+
+std::string GameAnalytics::Event::Text(const std::string& param) const {
+  for (const auto& p : params)
+    if (p.name == param)
+      if (const auto* s = std::get_if<std::string>(&p.value)) return *s;
+  return {};
+}
+
+const std::vector<GameAnalytics::Event>& GameAnalytics::Sent() { return g_sent; }
+
+void GameAnalytics::ResetSent() { g_sent.clear(); }
 
 }  // namespace kb

@@ -1,8 +1,12 @@
 #pragma once
 // Every analytics event the game sends, one function each, with the parameters filled in from
-// the record and the time stamps. Names and parameters are what the analytics dashboards key on.
+// the record and the time stamps. Names and parameters are what the analytics dashboards key on;
+// the screens, the game controller and the ad back ends send only through these.
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "platform/telemetry/AnalyticsClient.h"
 
 namespace kb {
 
@@ -75,6 +79,16 @@ class GameAnalytics {
                                const std::string& network);
   // One "vex_interstitial_impression" per raised interstitial origin tag, which is lowered.
   static void InterstitialImpressionsForRaisedTags();
+
+  // The events sent in this run, newest last (tests and the bot read them; the oldest half is
+  // dropped past a few hundred).
+  struct Event {
+    std::string name;
+    std::vector<AnalyticsParameter> params;
+    std::string Text(const std::string& param) const;  // empty when absent or not text
+  };
+  static const std::vector<Event>& Sent();
+  static void ResetSent();
 };
 
 }  // namespace kb

@@ -76,6 +76,7 @@ void MaxController::PaidEvent(const MediationAdInfo& info) {
 void MaxController::InitSdkMax() {
   if (_isInitialising || UtilsMain::isInitAdsCompleted) return;  // once per run
   _isInitialising = true;
+  _started = true;
   ConnectCallbacks();
   MediationSdk& sdk = Sdk();
   sdk.SetSdkKey(UtilsMain::sdkKeyMax);

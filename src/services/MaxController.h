@@ -31,6 +31,8 @@ class MaxController : public Component {
   void LoadRewardedAd();
   void ShowReward(std::function<void()> _rewardAction);
   bool IsLoadReward() const;
+  // InitSdkMax has been called in this run: the facade serves this back end until the next start.
+  bool Started() const { return _started; }
   void LoadAppOpen();
   void ShowOpenAds(std::function<void()> closeAction);
   bool IsAppOpenAvailable() const;
@@ -72,6 +74,7 @@ class MaxController : public Component {
   bool requestIntern = false, requestReward = false, requestAppOpen = false;
   int retryAttemptInter = 0, retryAttemptReward = 0, retryAttemptAppOpen = 0;
   bool _isInitialising = false;
+  bool _started = false;
   bool _isShowingFullScreen = false;
   std::vector<std::function<void()>> _disconnect;
 };

@@ -1,10 +1,7 @@
 #include "ui/Ads.h"
 
-#include "platform/core/Log.h"
 #include "services/AdManager.h"
-#include "services/AdMobController.h"
 #include "services/AdPacing.h"
-#include "services/MaxController.h"
 #include "services/Toast.h"
 
 namespace kb {
@@ -64,13 +61,7 @@ void Ads::ShowOpenAds(Action closeAction) {
 
 void Ads::InitializeBackEnd(const std::string& mediation) {
   ++g_counts.initBackEnd;
-  if (mediation == AdManager::kSecondBackEnd) {
-    if (MaxController* max = MaxController::Instance()) max->InitSdkMax();
-  } else if (AdMobController* admob = AdMobController::Instance()) {
-    admob->InitSdkAds();
-  } else {
-    Log::Info("No ad back end is alive; \"", mediation, "\" is not started");
-  }
+  AdManager::StartBackEnd(mediation);
 }
 
 const Ads::Counts& Ads::Requests() { return g_counts; }

@@ -20,7 +20,8 @@ class Ads {
   static void ShowReward(Action rewardAction);
   static bool IsLoadReward();
   static void ShowOpenAds(Action closeAction);
-  // Starts the chosen back end ("applovin" the second, anything else the first).
+  // Starts the chosen back end ("applovin" the second, anything else the first); the choice holds
+  // for the rest of the run (AdManager::StartBackEnd).
   static void InitializeBackEnd(const std::string& mediation);
 
   static constexpr const char* kNotAvailable = "Ad is not available at the moment";

@@ -14,6 +14,7 @@
 #include "ui/PopupHost.h"
 #include "ui/PopupLayout.h"
 #include "ui/UiStyle.h"
+#include "ui/ButtonAd.h"
 
 namespace kb {
 
@@ -59,6 +60,7 @@ Label* Offer(Node* card, const std::string& name, const char* weapon, Color colo
   Label* bonus = UiStyle::CreateHeadline(s, "Bonus", "+0", 64, {300, 90}, {0, -110});
   Button* button = UiStyle::CreateTermButton(card, "Claim" + name + "Button", "Claim", {300, 130}, Palette::Purple, {x, -300});
   button->onClick.Connect(std::move(claim));
+  ButtonAd::Decorate(button);
   return bonus;
 }
 

@@ -13,9 +13,10 @@
 #include "record/PrefManager.h"
 #include "record/TimeUtils.h"
 #include "record/UtilsMain.h"
+#include "services/GameAnalytics.h"
 #include "services/SoundController.h"
 #include "ui/Ads.h"
-#include "ui/Analytics.h"
+#include "ui/ButtonAd.h"
 #include "ui/HeroFigure.h"
 #include "ui/PopupHost.h"
 #include "ui/PopupLayout.h"
@@ -44,6 +45,7 @@ Popup* LosePopup::Create(Node* parent) {
   badge->SetRaycastTarget(false);
   UiStyle::Anchor(badge->GetRectTransform(), {0, 1}, {16, -8});
   UiStyle::CreateHeadline(badge->GetNode(), "Text", "AD", 32, {76, 46});
+  ButtonAd::Decorate(skip);
   return popup;
 }
 
@@ -62,9 +64,7 @@ void LosePopup::AfterShown() {
 
 void LosePopup::OnDisable() {
   CancelInvoke("ShowReplay");
-  Analytics::LogEvent("vex_show_content",
-                      {{"screen_name", std::string("lose")},
-                       {"time", TimeUtils::FormatDelta(TimeUtils::GetActionDeltaTime("time_in_lose_screen"))}});
+  GameAnalytics::ShowContent("lose");
 }
 
 void LosePopup::Update() {
@@ -112,13 +112,13 @@ void LosePopup::RunReplay() {
 void LosePopup::RunHome() {
   if (!isBackHome) return;
   isBackHome = false;
-  if (PopupHost* host = PopupHost::Current()) host->OnBackToHome();
+  // The press had its interstitial and its report; the game screen's own way home would ask
+  // for a second ad and report a press on the game screen.
+  if (PopupHost* host = PopupHost::Current()) host->GoToHome();
 }
 
 void LosePopup::LogSelect(const char* contentId) const {
-  Analytics::LogEvent("vex_select_content_in_game", {{"level_name", Analytics::LevelName()},
-                                                     {"screen_name", std::string("lose")},
-                                                     {"content_id", std::string(contentId)}});
+  GameAnalytics::SelectContentInGame("lose", contentId);
 }
 
 }  // namespace kb

@@ -17,6 +17,8 @@ class PopupHost {
   // A skipped level, paid with a rewarded ad: the counter moves on and the next level loads.
   virtual void SkipToNextLevel() = 0;
   virtual void OnBackToHome() = 0;
+  // Straight to the home screen, for an end popup whose own home press has had its interstitial.
+  virtual void GoToHome() = 0;
   virtual void ShowPopupWin() = 0;
   // Touch input of the level (off while a popup is open).
   virtual void SetEnableTouch(bool on) = 0;

@@ -9,7 +9,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
 #include "record/UtilsMain.h"
-#include "ui/Analytics.h"
+#include "services/GameAnalytics.h"
 #include "ui/ButtonCustom.h"
 #include "ui/FaceGraphic.h"
 #include "ui/PopupHost.h"
@@ -61,7 +61,7 @@ void RatePopup::OnClickStar(int index) {
 void RatePopup::OnClickClose() {
   if (numRate > 4) Browser::Open(UtilsMain::storePageUrl);
   Close();
-  Analytics::LogEvent("vex_rate", {{"value", static_cast<int64_t>(numRate)}});
+  GameAnalytics::Rate(numRate);
 }
 
 void RatePopup::AfterDismissed() {

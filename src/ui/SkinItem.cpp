@@ -13,8 +13,8 @@
 #include "record/Data.h"
 #include "record/PrefManager.h"
 #include "record/UtilsMain.h"
+#include "services/GameAnalytics.h"
 #include "ui/Ads.h"
-#include "ui/Analytics.h"
 #include "ui/SkinFigure.h"
 #include "ui/SkinPopup.h"
 #include "ui/UiStyle.h"
@@ -178,9 +178,7 @@ void SkinItem::OnClickButtonBuy() {
   if (skinData.SkinType != SkinType::Coin || Owned() || Data::CoinTotal() < skinData.Coin) return;
   Data::SetCoinTotal(Data::CoinTotal() - skinData.Coin);
   Done();
-  Analytics::LogEvent("vex_spend_virtual_currency", {{"screen_name", std::string("shop")},
-                                                     {"spend_position", skinData.Name},
-                                                     {"value", static_cast<int64_t>(skinData.Coin)}});
+  GameAnalytics::SpendVirtualCurrency(skinData.Name, skinData.Coin);
 }
 
 void SkinItem::OnClickButtonAds() {
@@ -191,17 +189,15 @@ void SkinItem::OnClickButtonAds() {
     // One ad unlocks the skin once, whatever else was tapped meanwhile.
     if (!item || item->Owned()) return;
     item->Done();
-    Analytics::LogEvent("vex_reward_complete", {{"reward_id", item->skinData.Name}, {"screen_name", std::string("shop")}});
+    GameAnalytics::RewardComplete(item->skinData.Name, "shop");
   });
   const std::string& name = skinData.Name;
   if (name == "skin_2") UtilsMain::isShowRewardSkin2 = true;
   if (name == "skin_4") UtilsMain::isShowRewardSkin4 = true;
   if (name == "skin_7") UtilsMain::isShowRewardSkin7 = true;
   if (name == "skin_8") UtilsMain::isShowRewardSkin8 = true;
-  Analytics::LogEvent("vex_reward_click", {{"reward_id", name}, {"screen_name", std::string("shop")}});
-  Analytics::LogEvent("vex_select_content_out_game", {{"level_name", Analytics::LevelName()},
-                                                      {"screen_name", std::string("shop")},
-                                                      {"content_id", name}});
+  GameAnalytics::RewardClick(name, "shop");
+  GameAnalytics::SelectContentOutGame("shop", name);
 }
 
 void SkinItem::Done() {

@@ -19,8 +19,8 @@
 #include "record/Util.h"
 #include "record/UtilsMain.h"
 #include "record/Constants.h"
+#include "services/GameAnalytics.h"
 #include "ui/Ads.h"
-#include "ui/Analytics.h"
 #include "ui/PopupController.h"
 #include "ui/PopupLayout.h"
 #include "ui/SkinFigure.h"
@@ -170,8 +170,7 @@ void SkinPopup::OnEnable() {
 void SkinPopup::OnDisable() {
   if (!_stamped) return;
   _stamped = false;
-  Analytics::LogEvent("vex_show_content", {{"screen_name", std::string("shop")},
-                                           {"time", TimeUtils::FormatDelta(TimeUtils::GetActionDeltaTime(kShopStamp))}});
+  GameAnalytics::ShowContent("shop");
 }
 
 // A touch that moved between going down and up scrolled the list; it is not a tap on the skin

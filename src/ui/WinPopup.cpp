@@ -14,9 +14,9 @@
 #include "record/PrefManager.h"
 #include "record/TimeUtils.h"
 #include "record/UtilsMain.h"
+#include "services/GameAnalytics.h"
 #include "services/SoundController.h"
 #include "ui/Ads.h"
-#include "ui/Analytics.h"
 #include "ui/CoinGeneration.h"
 #include "ui/HeroFigure.h"
 #include "ui/LuckyBar.h"
@@ -68,9 +68,7 @@ void WinPopup::OnDisable() {
   CancelInvoke("ShowRetry");
   // Coins still flying when the popup goes are paid all the same.
   FinishCoinReward();
-  Analytics::LogEvent("vex_show_content",
-                      {{"screen_name", std::string("win")},
-                       {"time", TimeUtils::FormatDelta(TimeUtils::GetActionDeltaTime("time_in_win_screen"))}});
+  GameAnalytics::ShowContent("win");
 }
 
 void WinPopup::Update() {
@@ -106,13 +104,10 @@ void WinPopup::OnClickAds() {
   Ads::ShowReward([this] {
     const int amount = valueReward;
     StartCoinReward(amount, btnAds.Get());
-    Analytics::LogEvent("vex_reward_complete", {{"reward_id", std::string("more_coin")}, {"screen_name", std::string("win")}});
-    Analytics::LogEvent("vex_earn_virtual_currency", {{"screen_name", std::string("win")},
-                                                      {"level_name", Analytics::LevelName()},
-                                                      {"earn_position", std::string("more_coin")},
-                                                      {"value", static_cast<int64_t>(amount)}});
+    GameAnalytics::RewardComplete("more_coin", "win");
+    GameAnalytics::EarnMoreCoins(amount);
   });
-  Analytics::LogEvent("vex_reward_click", {{"reward_id", std::string("more_coin")}, {"screen_name", std::string("win")}});
+  GameAnalytics::RewardClick("more_coin", "win");
   LogSelect("more_coin");
 }
 
@@ -124,11 +119,10 @@ void WinPopup::OnClickContinue() {
   UtilsMain::isShowInternNextLevel = true;
   UtilsMain::lastScreen = "win";
   TimeUtils::SetActionTime("time_win_to_play");
+  // Reported before the ad is asked for: a back end that cannot show one runs the continuation
+  // inside the call, and the events must name the same level either way.
   LogSelect("next_level");
-  Analytics::LogEvent("vex_earn_virtual_currency", {{"screen_name", std::string("win")},
-                                                    {"level_name", Analytics::LevelName()},
-                                                    {"earn_position", std::string("next_level")},
-                                                    {"value", std::string("50")}});
+  GameAnalytics::EarnNextLevelCoins();
   Ads::ShowIntern([this] { RunNext(); });
 }
 
@@ -165,7 +159,9 @@ void WinPopup::RunReplay() {
 void WinPopup::RunHome() {
   if (!isBackHome) return;
   isBackHome = false;
-  if (PopupHost* host = PopupHost::Current()) host->OnBackToHome();
+  // The press had its interstitial and its report; the game screen's own way home would ask
+  // for a second ad and report a press on the game screen.
+  if (PopupHost* host = PopupHost::Current()) host->GoToHome();
 }
 
 void WinPopup::StartCoinReward(int amount, Node* from) {
@@ -201,9 +197,7 @@ void WinPopup::NextLevelAfterReward() {
 }
 
 void WinPopup::LogSelect(const char* contentId) const {
-  Analytics::LogEvent("vex_select_content_in_game", {{"level_name", Analytics::LevelName()},
-                                                     {"screen_name", std::string("win")},
-                                                     {"content_id", std::string(contentId)}});
+  GameAnalytics::SelectContentInGame("win", contentId);
 }
 
 }  // namespace kb

@@ -17,6 +17,7 @@
 #include "ui/StarGraphic.h"
 #include "ui/UiStyle.h"
 #include "ui/WinPopup.h"
+#include "ui/ButtonAd.h"
 
 namespace kb {
 
@@ -135,6 +136,7 @@ void WinPopupLayout::Build(WinPopup* popup) {
   badge->SetRaycastTarget(false);
   UiStyle::Anchor(badge->GetRectTransform(), {1, 1}, {-20, -10});
   UiStyle::CreateHeadline(badge->GetNode(), "Text", "AD", 34, {80, 50});
+  ButtonAd::Decorate(ads);
 
   popup->progressGift.Reset(BuildGift(card));
 

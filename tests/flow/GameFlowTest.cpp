@@ -108,6 +108,42 @@ TEST_F(GameFlowTest, ALostLevelOffersRetryWhichReplaysTheSameLevel) {
   EXPECT_EQ(Top(), nullptr);
 }
 
+// The end popups' home press is one press: one report of it, one interstitial asked for, and the
+// home screen counts its loading time from that popup.
+TEST_F(GameFlowTest, AnEndPopupsHomePressIsReportedOnceAndHomeTimesItFromThatPopup) {
+  for (bool won : {true, false}) {
+    SCOPED_TRACE(won ? "win" : "lose");
+    if (!won) RestartGame(); else Boot();
+    StartFromHome();
+    std::optional<PuzzleDrop> losing;
+    if (!won) {
+      losing = LosingDrop();
+      ASSERT_TRUE(losing);
+    }
+    ASSERT_TRUE(won ? PlayLevel() : PlayLevel({*losing}));
+    Popup* popup = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return (popup = won ? static_cast<Popup*>(TopIs<WinPopup>()) : TopIs<LosePopup>()) != nullptr; }, 600));
+    const size_t before = Analytics::Sent().size();
+    const int interstitials = Ads::Requests().intern;
+    ASSERT_TRUE(PressWhenShown(popup, "HomeButton"));
+    ASSERT_TRUE(UntilScene("HomeScene"));
+    Seconds(1);
+    std::vector<Analytics::Event> selects, loadings;
+    for (size_t i = before; i < Analytics::Sent().size(); ++i) {
+      const Analytics::Event& e = Analytics::Sent()[i];
+      if (e.name == "vex_select_content_in_game") selects.push_back(e);
+      if (e.name == "vex_loading_time") loadings.push_back(e);
+    }
+    ASSERT_EQ(selects.size(), 1u);
+    EXPECT_EQ(selects[0].Text("screen_name"), won ? "win" : "lose");
+    EXPECT_EQ(selects[0].Text("content_id"), "home");
+    EXPECT_EQ(Ads::Requests().intern, interstitials + 1);
+    ASSERT_EQ(loadings.size(), 1u);
+    EXPECT_EQ(loadings[0].Text("from_screen"), won ? "win" : "lose");
+    EXPECT_EQ(loadings[0].Text("to_screen"), "home");
+  }
+}
+
 TEST_F(GameFlowTest, TheRatePopupTakesTheWinPopupsPlaceAtTheRateLevel) {
   Boot();
   StartFromHome();

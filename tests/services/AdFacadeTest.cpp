@@ -183,28 +183,54 @@ TEST_F(ServicesFixture, TheWatchedMarkNeverStartsANavigationTwice) {
   EXPECT_EQ(PrefManager::GetInt(UtilsMain::WATCHED_INTERN_ADS, 0), 0);
 }
 
-TEST_F(ServicesFixture, BackEndIsChosenByTheExactName) {
-  CreateAdServices();
-  StartBackEnd("admob");
-  UtilsMain::isInitAdsCompleted = false;
-  StartBackEnd("applovin");  // both have their ads now
-  struct Case {
-    const char* mediation;
-    const char* unit;
-  };
-  for (Case c : {Case{"applovin", "max-inter"}, Case{"AppLovin", "admob-inter"}, Case{"admob", "admob-inter"},
-                 Case{"", "admob-inter"}, Case{"applovin ", "admob-inter"}}) {
-    UtilsMain::vexMediation = c.mediation;
+struct NameCase {
+  const char* mediation;
+  const char* unit;
+};
+
+class BackEndNameTest : public ServicesFixture, public ::testing::WithParamInterface<NameCase> {
+ protected:
+  // Shows an interstitial a minute after the last one and returns the unit that served it.
+  std::string ServedUnit() {
     WallClock::Advance(std::chrono::seconds(60));
     AdManager::Instance()->ShowIntern(nullptr);
     Step(2);
     PressClose();
     Seconds(0.5f);
     auto shown = Events("vex_ads_impression");
-    ASSERT_FALSE(shown.empty());
-    EXPECT_EQ(shown.back().GetString("ads_unit_id"), c.unit) << "\"" << c.mediation << "\"";
+    return shown.empty() ? std::string() : shown.back().GetString("ads_unit_id");
   }
+};
+
+// The exact name chooses the back end when it is started; a later change of the setting (remote
+// settings arriving late) keeps that back end for the run and says so once.
+TEST_P(BackEndNameTest, TheNameAtTheStartChoosesTheBackEndForTheRun) {
+  const NameCase c = GetParam();
+  CreateAdServices();
+  Data::SetCurrentLevel(4);
+  AdPacing::StampStartUp();
+  UtilsMain::vexMediation = c.mediation;
+  AdManager::StartBackEnd(UtilsMain::vexMediation);
+  Seconds(0.5f);
+  EXPECT_EQ(ServedUnit(), c.unit) << "\"" << c.mediation << "\"";
+
+  const bool second = std::string(c.unit) == "max-inter";
+  UtilsMain::vexMediation = second ? "admob" : "applovin";
+  EXPECT_EQ(ServedUnit(), c.unit);
+  EXPECT_EQ(ServedUnit(), c.unit);
+  int noted = 0;
+  for (const auto& l : logs) noted += l.find("takes effect at the next start") != std::string::npos;
+  EXPECT_EQ(noted, 1);
+  // Starting again (the watcher after a network loss) starts the same one.
+  AdManager::StartBackEnd(UtilsMain::vexMediation);
+  EXPECT_EQ(MaxController::Instance()->Started(), second);
+  EXPECT_EQ(AdMobController::Instance()->Started(), !second);
 }
+
+INSTANTIATE_TEST_SUITE_P(Names, BackEndNameTest,
+                         ::testing::Values(NameCase{"applovin", "max-inter"}, NameCase{"AppLovin", "admob-inter"},
+                                           NameCase{"admob", "admob-inter"}, NameCase{"", "admob-inter"},
+                                           NameCase{"applovin ", "admob-inter"}));
 
 TEST_F(ServicesFixture, WatcherStartsTheBackEndOnceWhenTheNetworkReturns) {
   NetworkReachability::SetReachable(false);

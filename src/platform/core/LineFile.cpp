@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/core/FileRotation.h"
+
 namespace kb {
 
 LineFile::~LineFile() { Close(); }
@@ -33,11 +35,13 @@ bool LineFile::Open(const std::string& path, std::string* error) {
   }
   _fd = fd;
   _path = path;
+  _size = uint64_t(st.st_size);
   return true;
 }
 
 bool LineFile::Append(const std::string& path, std::string_view text, std::string* error) {
   if ((_fd < 0 || path != _path) && !Open(path, error)) return false;
+  if (FileRotation::RotateWhenFull(path, _size) && !Open(path, error)) return false;
   const off_t before = lseek(_fd, 0, SEEK_END);
   size_t written = 0;
   while (written < text.size()) {
@@ -53,6 +57,7 @@ bool LineFile::Append(const std::string& path, std::string_view text, std::strin
     }
     written += size_t(n);
   }
+  _size += written;
   return true;
 }
 

@@ -2,7 +2,9 @@
 // A file that only ever grows by whole lines (the log, the analytics events). Each append goes
 // to the file at once, so a killed run keeps it; an append the disk cuts short is taken back,
 // so a reader never finds half a line. After a failure the next append opens the file again
-// and tries anew: the writing resumes by itself once there is room. Not thread-safe.
+// and tries anew: the writing resumes by itself once there is room. A file that has reached the
+// rotation limit is set aside first (FileRotation). Not thread-safe.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -25,6 +27,7 @@ class LineFile {
 
   int _fd = -1;
   std::string _path;
+  uint64_t _size = 0;  // bytes in the open file
 };
 
 }  // namespace kb
