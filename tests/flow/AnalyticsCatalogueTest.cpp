@@ -27,6 +27,7 @@
 #include "services/MaxController.h"
 #include "support/GameFixture.h"
 #include "ui/Ads.h"
+#include "ui/BackToHome.h"
 #include "ui/GiftPopup.h"
 #include "ui/LosePopup.h"
 #include "ui/LuckyBar.h"
@@ -241,6 +242,7 @@ class AnalyticsCatalogueTest : public test::GameFixture {
     ASSERT_TRUE(PressWhenShown(win, "ContinueButton"));
     ASSERT_TRUE(UntilPlayable());
     ASSERT_TRUE(Press("HomeButton"));
+    ASSERT_TRUE(PressWhenShown(TopIs<BackToHome>(), "YesButton"));  // leaving is asked first
     ASSERT_TRUE(UntilScene("HomeScene"));  // play -> home
 
     // Levels 3 to 6: from the fifth level's win continue brings an interstitial; the rate popup
