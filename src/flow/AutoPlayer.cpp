@@ -97,6 +97,7 @@ void AutoPlayer::InHome() {
   HomeController* home = HomeController::Instance();
   if (!home || home->IsStarting() || _sceneTime < 0.5f) return;
   if (PopupController* popups = PopupController::Instance(); popups && popups->IsLoadingShown()) return;
+  if (OpenLiveEvent()) return;
   TapButton(home->buttonStart ? home->buttonStart->GetNode()->Parent() : nullptr, "StartButton");
 }
 
@@ -136,6 +137,7 @@ void AutoPlayer::InGame() {
   _popupWait += Time().DeltaTime();
   if (_popupWait < kSettleSeconds) return;
   _popupWait = 0;
+  if (OpenLiveEvent()) return;
   StartDrag();
 }
 
@@ -211,6 +213,7 @@ bool AutoPlayer::HandlePopups() {
     return false;
   }
   if (!top->AcceptsTouches()) return true;  // still coming in
+  if (HandleEventPopup(top)) return true;
   if (_pressedPopup == top) return true;
   const char* button = dynamic_cast<WinPopup*>(top)        ? "ContinueButton"
                        : dynamic_cast<LosePopup*>(top)     ? "RetryButton"

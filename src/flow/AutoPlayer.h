@@ -58,6 +58,10 @@ class AutoPlayer : public Singleton<AutoPlayer> {
   void InHome();
   void InGame();
   bool HandlePopups();
+  // The live events (AutoPlayerEvents.cpp): answers their popups, and opens a free wheel or a
+  // claimable reward from the screen; true while it is busy with them.
+  bool HandleEventPopup(Popup* top);
+  bool OpenLiveEvent();
   bool CloseHouseAd();
   void BeginLevel(LevelMap* map);
   void EndLevel(bool won, bool stuck);
@@ -93,6 +97,8 @@ class AutoPlayer : public Singleton<AutoPlayer> {
   int _verifyFrames = 0;  // frames left to see the drop take
   static constexpr int kVerifyFrames = 20;
 
+  int _spinsSeen = 0, _claimsSeen = 0;
+  float _eventWait = 0;
   Ref<Popup> _pressedPopup;  // the end popup already answered this showing
   float _popupWait = 0;
   float _adWait = 0;

@@ -1,5 +1,6 @@
 #include "flow/GameScene.h"
 
+#include "events/LiveEventPopups.h"
 #include "flow/GameController.h"
 #include "flow/GameServices.h"
 #include "flow/LevelText.h"
@@ -76,6 +77,7 @@ void BuildGameScene(Engine& engine) {
   game->overlay.Reset(overlay);
   game->levelText.Reset(level);
   game->x4.Reset(x4->GetNode());
+  game->rescuePartyButton.Reset(LiveEventPopups::AddToGame(ui));
   game->moveOutAnimations = {SlidesUp(home->GetNode(), 0), SlidesUp(plate->GetNode(), 0.05f), SlidesUp(coins, 0.1f)};
   home->onClick.Connect([game] { game->OnBackToHome(); });
   x4->onClick.Connect([game] { game->OnClickX4(); });

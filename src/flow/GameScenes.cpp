@@ -1,5 +1,6 @@
 #include "flow/GameScenes.h"
 
+#include "events/LiveEventPopups.h"
 #include "flow/AutoPlayer.h"
 #include "flow/GameScene.h"
 #include "flow/GameServices.h"
@@ -110,6 +111,7 @@ void BuildHomeScene(Engine& engine) {
   // Top right, under the coins: the bottom edge belongs to the banner.
   UiStyle::Anchor(levels->GetNode()->GetComponent<RectTransform>(), {1, 1}, {-190, -230});
 
+  LiveEventPopups::AddToHome(root);
   Image* overlay = UiStyle::CreateFullScreen(root, "Overlay", Palette::Night);
   Node* levelList = LevelListPanel::Create(root);
 

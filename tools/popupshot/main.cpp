@@ -1,11 +1,13 @@
 // keepbreaker-popupshot POPUP OUT.png [LEVEL]: plays the game scene offscreen at the reference size
-// (1080x1920) on a throw-away record, opens one popup (win, lose, hard, rate, gift) over level LEVEL
+// (1080x1920) on a throw-away record, opens one popup (win, lose, hard, rate, gift, spin, rescue) over level LEVEL
 // (default 1) and writes a screenshot once it is fully shown, so the popups can be reviewed
 // without a device.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "events/LuckySpinPopup.h"
+#include "events/RescuePartyPopup.h"
 #include "flow/GameScenes.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/core/Engine.h"
@@ -25,7 +27,7 @@
 int main(int argc, char** argv) {
   using namespace kb;
   if (argc < 3) {
-    std::fprintf(stderr, "usage: %s win|lose|hard|rate|gift OUT.png [LEVEL]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s win|lose|hard|rate|gift|spin|rescue OUT.png [LEVEL]\n", argv[0]);
     return 2;
   }
   const std::string which = argv[1];
@@ -62,6 +64,12 @@ int main(int argc, char** argv) {
         if (auto skins = ResourcesController::Hero; skins && !skins->SkinsCoin().empty())
           Data::SkinGift = *skins->SkinsCoin().front();
         popups->Show<GiftPopup>();
+      } else if (which == "spin") {
+        popups->Show<LuckySpinPopup>();
+      } else if (which == "rescue") {
+        // Enough medals for the first prize, one short of the second.
+        Data::SetTotalGoldMedal(149);
+        popups->Show<RescuePartyPopup>();
       } else {
         std::fprintf(stderr, "unknown popup %s\n", which.c_str());
         code = 2;
