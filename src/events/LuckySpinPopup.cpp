@@ -41,32 +41,12 @@ const char* HeroAnimation(const std::string& state) {
 
 }  // namespace
 
-// The wheel with its slots, hub and pointer, shared by both wheels' popups.
-PrizeWheel* BuildWheel(Node* card, Vec2 at, Node** hub) {
-  RectTransform* rt = UiFactory::CreateRect(card, "Spin", {720, 720}, at);
-  Node* wheel = rt->GetNode();
-  wheel->AddComponent<WheelFace>();
-  auto* spin = wheel->AddComponent<PrizeWheel>();
-  Image* decor = UiFactory::CreateImage(card, "Decor", {130, 130}, Palette::Gold, Image::ShapeKind::Circle);
-  decor->SetOutline(8, Palette::Outline);
-  decor->SetRaycastTarget(false);
-  decor->GetRectTransform()->SetAnchoredPosition(at);
-  if (hub) *hub = decor->GetNode();
-  Image* pointer = UiFactory::CreateImage(card, "Pointer", {70, 70}, Palette::Red, Image::ShapeKind::RoundedRect);
-  pointer->SetCornerRadius(10);
-  pointer->SetOutline(6, Palette::Outline);
-  pointer->SetRaycastTarget(false);
-  pointer->GetRectTransform()->SetAnchoredPosition({at.x, at.y + 350});
-  pointer->GetNode()->SetLocalRotation(45);
-  return spin;
-}
-
 Popup* LuckySpinPopup::Create(Node* parent) {
   auto* popup = PopupLayout::Create<LuckySpinPopup>(parent, "LuckySpinPopup", kCard, " ");
   EventLook::Title(popup, "LuckySpin");
   Node* card = PopupLayout::Card(popup);
   Node* hub = nullptr;
-  popup->Spin.Reset(BuildWheel(card, kWheelAt, &hub));
+  popup->Spin.Reset(PrizeWheel::Build(card, kWheelAt, &hub));
   popup->decor.Reset(hub);
   for (int i = 0; i < 8; ++i)
     popup->LuckySpinItems.emplace_back(LuckySpinItem::Create(popup->Spin->GetNode(), i, popup->radian));

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 
 namespace kb {
 
@@ -16,6 +17,9 @@ class PrizeWheel : public Component {
 
   // The end angle for slot `index` with the random part `offset` (10..35).
   static float AngleFor(int index, float offset) { return offset + 45.0f * static_cast<float>(index) - 1800.0f; }
+
+  // A wheel of 720 px at `at` on the card, with its face, hub (returned in `hub`) and pointer.
+  static PrizeWheel* Build(Node* card, Vec2 at, Node** hub);
 
   void Turn(int index, std::function<void()> onStopped);
   bool IsTurning() const { return _turning; }

@@ -179,6 +179,7 @@ void AutoPlayer::EndLevel(bool won, bool stuck) {
   r.residentMb = ProcessMemory::ResidentBytes() / 1048576.0;
   _results.push_back(r);
   if (out) *out << Line(r) << std::endl;
+  EventLinesAfterLevel(won);
   if (stuck) {
     Finish(1);
     return;

@@ -62,6 +62,7 @@ class AutoPlayer : public Singleton<AutoPlayer> {
   // claimable reward from the screen; true while it is busy with them.
   bool HandleEventPopup(Popup* top);
   bool OpenLiveEvent();
+  void EventLinesAfterLevel(bool won);
   bool CloseHouseAd();
   void BeginLevel(LevelMap* map);
   void EndLevel(bool won, bool stuck);
@@ -97,7 +98,7 @@ class AutoPlayer : public Singleton<AutoPlayer> {
   int _verifyFrames = 0;  // frames left to see the drop take
   static constexpr int kVerifyFrames = 20;
 
-  int _spinsSeen = 0, _claimsSeen = 0;
+  int _spinsSeen = 0, _claimsSeen = 0, _tgSpinsSeen = 0, _tgClaimsSeen = 0;
   float _eventWait = 0;
   Ref<Popup> _pressedPopup;  // the end popup already answered this showing
   float _popupWait = 0;

@@ -147,7 +147,7 @@ TEST_F(RescuePartyTest, TheGameScreensButtonShowsWhileThePartyRuns) {
     ASSERT_TRUE(UntilPlayable());
     ASSERT_TRUE(Game()->rescuePartyButton);
     EXPECT_EQ(Game()->rescuePartyButton->ActiveSelf(), running);
-    EXPECT_EQ(Shown(nullptr, "LuckySpinButton"), running);
+    EXPECT_EQ(Shown(nullptr, "TGButton"), running);
   }
 }
 
