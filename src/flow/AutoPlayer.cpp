@@ -121,6 +121,7 @@ void AutoPlayer::InHome() {
   }
   _bookLevel = 0;
   if (BuildInHome()) return;
+  if (OpenLiveEvent()) return;
   TapButton(screen, "StartButton");
 }
 
@@ -198,6 +199,7 @@ void AutoPlayer::InGame() {
   _popupWait = 0;
   if (GoShopping()) return;
   if (GoBuilding()) return;
+  if (OpenLiveEvent()) return;
   StartDrag();
 }
 
@@ -253,6 +255,7 @@ void AutoPlayer::EndLevel(bool won, bool stuck) {
     _bookLevel = r.level;
     _bookSeen = false;
   }
+  EventLinesAfterLevel(won);
   if (stuck) {
     Finish(1);
     return;
@@ -287,6 +290,7 @@ bool AutoPlayer::HandlePopups() {
     return false;
   }
   if (!top->AcceptsTouches()) return true;  // still coming in
+  if (HandleEventPopup(top)) return true;
   if (_pressedPopup == top) return true;
   if (ShopInPopup(top)) return true;
   if (BuildInPopup(top)) return true;

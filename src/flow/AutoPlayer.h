@@ -71,6 +71,11 @@ class AutoPlayer : public Singleton<AutoPlayer> {
   void InGame();
   void InBook();
   bool HandlePopups();
+  // The live events (AutoPlayerEvents.cpp): answers their popups, and opens a free wheel or a
+  // claimable reward from the screen; true while it is busy with them.
+  bool HandleEventPopup(Popup* top);
+  bool OpenLiveEvent();
+  void EventLinesAfterLevel(bool won);
   bool CloseHouseAd();
   void BeginLevel(LevelMap* map);
   void EndLevel(bool won, bool stuck);
@@ -139,6 +144,8 @@ class AutoPlayer : public Singleton<AutoPlayer> {
   int _bookLevel = 0;
   bool _bookSeen = false;
 
+  int _spinsSeen = 0, _claimsSeen = 0, _tgSpinsSeen = 0, _tgClaimsSeen = 0;
+  float _eventWait = 0;
   Ref<Popup> _pressedPopup;  // the end popup already answered this showing
   float _popupWait = 0;
   float _adWait = 0;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "events/EventResources.h"
 #include "flow/DataBridge.h"
 #include "hero/ItemLock.h"
 #include "hero/Player.h"
@@ -45,8 +46,7 @@ void GameController::Start() {
   CorrectAspect();
   if (Camera* cam = mainCamera.Get()) positionCameraOrigin = cam->GetNode()->Position();
   LoadLevel(Data::CurrentLevel());
-  // The rescue-party entry waits for that event to exist.
-  if (Node* b = rescuePartyButton.Get()) b->SetActive(false);
+  if (Node* b = rescuePartyButton.Get()) b->SetActive(EventResources::RescueParty().IsRunning());
 }
 
 void GameController::CorrectAspect() {

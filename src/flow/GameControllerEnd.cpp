@@ -1,5 +1,6 @@
 #include <string>
 
+#include "events/TGDatas.h"
 #include "flow/GameController.h"
 #include "hero/Player.h"
 #include "level/HomeTower.h"
@@ -41,8 +42,7 @@ void GameController::OnWinLevel() {
   // The hero reports once; a second report must not advance the record twice.
   if (_levelEnded || _gameState != EGameState::Playing) return;
   _levelEnded = true;
-  Data::SetInt(Constants::TOTAL_LETTER, Data::GetInt(Constants::TOTAL_LETTER_TEXT));
-  EventController::TurkeyTotalChanged.Emit();
+  TGDatas::CommitLevel();
   LevelMap* map = Map();
   if (map) Log::Info("Condition :", ToString(map->condition));
   if (map && map->condition != ELevelCondition::KillBoss)

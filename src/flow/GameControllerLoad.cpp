@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string>
 
+#include "events/TGDatas.h"
 #include "flow/DataBridge.h"
 #include "flow/GameController.h"
 #include "flow/LevelText.h"
@@ -28,8 +29,7 @@ namespace kb {
 
 void GameController::LoadLevel(int fakeIndex) {
   // Tokens picked up in a level that was not won are dropped.
-  Data::SetInt(Constants::TOTAL_LETTER_TEXT, Data::GetInt(Constants::TOTAL_LETTER));
-  EventController::TurkeyTotalTextChanged.Emit();
+  TGDatas::BeginLevel();
   if (Node* f = fighterOverlay.Get()) f->Destroy();
   fighterOverlay.Reset();
   if (fakeIndex > 0) isOnboarding = false;

@@ -1,5 +1,6 @@
 #include "flow/GameScene.h"
 
+#include "events/LiveEventPopups.h"
 #include "flow/GameController.h"
 #include "flow/GameServices.h"
 #include "flow/LevelText.h"
@@ -94,6 +95,7 @@ void BuildGameScene(Engine& engine) {
   game->overlay.Reset(overlay);
   game->levelText.Reset(level);
   game->x4.Reset(x4->GetNode());
+  game->rescuePartyButton.Reset(LiveEventPopups::AddToGame(ui));
   game->moveOutAnimations = {SlidesUp(home->GetNode(), 0), SlidesUp(plate->GetNode(), 0.05f), SlidesUp(coins, 0.1f),
                             SlidesUp(skins->GetNode(), 0.05f), SlidesUp(settings->GetNode(), 0.05f)};
   // Leaving a level is asked first.

@@ -1,5 +1,6 @@
 #include "flow/GameScenes.h"
 
+#include "events/LiveEventPopups.h"
 #include "flow/AutoPlayer.h"
 #include "flow/CollectionScene.h"
 #include "flow/GameScene.h"
@@ -133,6 +134,7 @@ void BuildHomeScene(Engine& engine) {
   Button* factory = UiStyle::CreateTermButton(root, "FactoryButton", "Factory", {270, 120}, Palette::Purple, {395, -40});
   KingdomBadge::Attach(factory->GetNode(), {270, 120}, KingdomBadge::Kind::Factory);
 
+  LiveEventPopups::AddToHome(root);
   Image* overlay = UiStyle::CreateFullScreen(root, "Overlay", Palette::Night);
   Node* levelList = LevelListPanel::Create(root);
 

@@ -1,6 +1,7 @@
 #include "flow/GameServices.h"
 
 #include "enemies/EnemyKinds.h"
+#include "events/LiveEventPopups.h"
 #include "flow/DataBridge.h"
 #include "flow/OnboardingKinds.h"
 #include "hero/HeroKinds.h"
@@ -50,6 +51,7 @@ void GameServices::Ensure(Engine& engine) {
     std::vector<PopupController::PopupTemplate> popups = GamePopups::Templates();
     popups.push_back(&UniversePopup::Create);
     popups.push_back(&RoomPopup::Create);
+    for (auto& t : LiveEventPopups::Templates()) popups.push_back(std::move(t));
     PopupController::Create(engine, std::move(popups));
   }
   EnsureOne<SoundController>(engine, "SoundController");

@@ -62,11 +62,11 @@ std::vector<std::string_view> LevelClass::Fields() const {
   switch (group) {
     case Group::Hero: return {"damage", "hasKey", "EquipType", "skinHammer", "skinKnuckle", "skinHand"};
     case Group::Princess: return {"lockObj", "lockObj2"};
-    case Group::Enemy: return {"damage", "ColorBlood"};
+    case Group::Enemy: return {"damage", "ColorBlood", "turkey"};
     case Group::Melee:
       return {"damage", "ColorBlood", "IsAttackSword", "IsAttackBlade", "IsAttackHand", "IsAttackLeg",
-              "itemSwordSkin", "itemBladeSkin", "itemHandLegSkin", "currentSkin"};
-    case Group::BossChild:
+              "itemSwordSkin", "itemBladeSkin", "itemHandLegSkin", "currentSkin", "turkey"};
+    case Group::BossChild: return {"damage", "ColorBlood", "nameBoss", "currentSkin", "currentHead", "turkey"};
     case Group::Boss: return {"damage", "ColorBlood", "nameBoss", "currentSkin", "currentHead"};
     case Group::TapBoss: return {"damage", "ColorBlood"};
     case Group::MultiOrDivi: return {"damage", "EquipType", "multi"};

@@ -51,6 +51,8 @@ struct LevelUnit {
   NameBoss nameBoss = NameBoss::Mommy;
   // every enemy and boss
   std::optional<std::array<float, 4>> ColorBlood;
+  // enemies in rooms: carries a seasonal-event token while that event runs
+  bool turkey = false;
   // ItemTeleport: the partner's id and where it stands
   std::string itemTeleport;
   LevelPlace teleportPartner;

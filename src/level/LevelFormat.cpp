@@ -77,6 +77,7 @@ class Parser : public LevelReader {
       case LevelClass::Group::TapBoss:
         Power(j, place, "damage", u.damage, true, 0);
         Color(j, place, u);
+        Bool(j, place, "turkey", u.turkey);
         break;
       case LevelClass::Group::BossChild:
       case LevelClass::Group::Boss:
@@ -84,6 +85,7 @@ class Parser : public LevelReader {
         Color(j, place, u);
         Text(j, place, "currentSkin", u.currentSkin);
         Text(j, place, "currentHead", u.currentHead);
+        Bool(j, place, "turkey", u.turkey);
         if (Json v = j.Get("nameBoss"); !v.IsNull()) {
           auto n = v.IsString() ? ParseNameBoss(v.AsString()) : std::nullopt;
           if (n) u.nameBoss = *n;

@@ -37,6 +37,7 @@ void Unit::RefreshLabel() {
 void Unit::Setup(const LevelUnit& data) {
   _className = data.className;
   damage = data.damage;
+  carriesTurkey = data.turkey;
   if (data.ColorBlood) {
     const auto& c = *data.ColorBlood;
     ColorBlood = Color(c[0], c[1], c[2], c[3]);

@@ -31,6 +31,8 @@ class Unit : public Component, public IUnit, public IAttack {
   int32_t damage = 0;
   bool isAttacking = false;
   bool isAttacked = false;
+  // Set from the level file: the seasonal event gives this unit a token to carry.
+  bool carriesTurkey = false;
   Color ColorBlood = Color::Hex(0xb3141b);
 
   // IUnit / IAttack: plain access, the same for every kind.

@@ -51,6 +51,8 @@ void ResourcesController::Awake() {
 }
 
 void ResourcesController::GetSkinRescueParty() {
+  // Asked for by every screen that shows the party: the list is built afresh, never appended to.
+  SkinRescuePartys.clear();
   SkinRescuePartys.push_back(FirstOf(Princess, RescueParty(RescuePartyType::Princess)));
   SkinRescuePartys.push_back(FirstOf(Hero, RescueParty(RescuePartyType::Hero)));
   SkinRescuePartys.push_back(FirstOf(Hero, RescueParty(RescuePartyType::Hero2)));
@@ -59,6 +61,7 @@ void ResourcesController::GetSkinRescueParty() {
 }
 
 void ResourcesController::GetSkinsTG() {
+  SkinsTG.clear();
   if (Hero)
     for (const auto& d : Hero->SkinDatas)
       if (d.TGType == TGType::Hero) SkinsTG.push_back(d);

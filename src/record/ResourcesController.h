@@ -32,7 +32,8 @@ class ResourcesController : public Singleton<ResourcesController> {
   static constexpr const char* kHeroSkinsPath = "catalogues/HeroSkinResources.json";
   static constexpr const char* kPrincessSkinsPath = "catalogues/PrincessSkinResources.json";
 
-  // The rescue party's prizes: princess, hero, second hero, top-100 princess.
+  // The rescue party's prizes: princess, hero, second hero, top-100 princess. Both lists are
+  // built afresh on each call.
   static void GetSkinRescueParty();
   // The seasonal event's prizes: every seasonal hero skin, then the top-100 princess.
   static void GetSkinsTG();

@@ -1,5 +1,6 @@
 #include <sqlite3.h>
 
+#include <cstdio>
 #include <sstream>
 
 #include "flow/AutoPlayer.h"
@@ -253,12 +254,21 @@ TEST_F(GameFlowTest, TheBotPlaysTheShippedLevels) {
   ASSERT_TRUE(StepUntil([&] { return bot->Done(); }, 60 * 120));
   EXPECT_EQ(bot->ExitCode(), 0);
   ASSERT_EQ(bot->Results().size(), 2u);
-  EXPECT_EQ(lines.str().rfind("level 1: won, ", 0), 0u) << lines.str();
+  // The lucky spin, when its season runs, is the only other source of coins.
+  std::istringstream read(lines.str());
+  int spinCoins = 0;
+  std::string firstLevel;
+  for (std::string line; std::getline(read, line);) {
+    int coins = 0;
+    if (std::sscanf(line.c_str(), "spin: won %d coins", &coins) == 1) spinCoins += coins;
+    if (firstLevel.empty() && line.rfind("level ", 0) == 0) firstLevel = line;
+  }
+  EXPECT_EQ(firstLevel.rfind("level 1: won, ", 0), 0u) << lines.str();
   EXPECT_TRUE(bot->Results()[1].won);
   EXPECT_EQ(Data::CurrentLevel(), 2);
   // Both wins paid 50; after the first the bot spent 40 of them in the factory.
   EXPECT_NE(lines.str().find("factory: upgraded furniture_receptionist_desk_1 for 40 coins\n"), std::string::npos) << lines.str();
-  EXPECT_EQ(Data::CoinTotal(), 100 - 40);
+  EXPECT_EQ(Data::CoinTotal() - spinCoins, 100 - 40);
 }
 
 }  // namespace

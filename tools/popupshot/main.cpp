@@ -1,12 +1,17 @@
 // keepbreaker-popupshot POPUP OUT.png [LEVEL]: plays the game scene offscreen at the reference size
 // (1080x1920) on a throw-away record, opens one popup (win, lose, hard, rate, gift, shop,
 // shop-princess, settings, language, rating, community, giftcode, giftcode-gift, back-home, kingdom,
-// factory) over level LEVEL (default 1) and writes a screenshot once it is fully shown, so the
+// factory, spin, rescue, event, event-spin) over level LEVEL (default 1) and writes a screenshot once it is fully shown, so the
 // popups can be reviewed without a device. The language follows LC_ALL / LANG (LC_ALL=fr_FR.UTF-8).
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "events/LuckySpinPopup.h"
+#include "events/RescuePartyPopup.h"
+#include "events/TGDatas.h"
+#include "events/TGLuckySpinPopup.h"
+#include "events/TGPopup.h"
 #include "flow/GameScenes.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/core/Engine.h"
@@ -35,7 +40,7 @@
 int main(int argc, char** argv) {
   using namespace kb;
   if (argc < 3) {
-    std::fprintf(stderr, "usage: %s win|lose|hard|rate|gift|shop|shop-princess|settings|language|rating|community|giftcode|giftcode-gift|back-home|kingdom|factory OUT.png [LEVEL]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s win|lose|hard|rate|gift|shop|shop-princess|settings|language|rating|community|giftcode|giftcode-gift|back-home|kingdom|factory|spin|rescue|event|event-spin OUT.png [LEVEL]\n", argv[0]);
     return 2;
   }
   const std::string which = argv[1];
@@ -97,6 +102,19 @@ int main(int argc, char** argv) {
         popups->Show<BackToHome>();
       } else if (which == "kingdom" || which == "factory") {
         ShowKingdomShot(which);
+      } else if (which == "spin") {
+        popups->Show<LuckySpinPopup>();
+      } else if (which == "rescue") {
+        // Enough medals for the first prize, one short of the second.
+        Data::SetTotalGoldMedal(149);
+        popups->Show<RescuePartyPopup>();
+      } else if (which == "event") {
+        // The coin row claimable, the hero skin on its way.
+        TGDatas::SetTotalTurkey(64);
+        TGDatas::SetTotalTurkeyText(64);
+        popups->Show<TGPopup>();
+      } else if (which == "event-spin") {
+        popups->Show<TGLuckySpinPopup>();
       } else {
         std::fprintf(stderr, "unknown popup %s\n", which.c_str());
         code = 2;

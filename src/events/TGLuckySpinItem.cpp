@@ -1,0 +1,58 @@
+#include "events/TGLuckySpinItem.h"
+
+#include <cmath>
+#include <string>
+
+#include "events/EventLook.h"
+#include "events/WheelFace.h"
+#include "platform/core/Node.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiFactory.h"
+#include "ui/StarGraphic.h"
+#include "ui/UiStyle.h"
+
+namespace kb {
+
+void TGLuckySpinItem::Init(const WheelSlot& slot) {
+  LuckySpinType = static_cast<TGLuckySpinType>(slot.kind);
+  Value = slot.value;
+  ProbabilityRange = {static_cast<float>(slot.low), static_cast<float>(slot.high)};
+  Setup();
+}
+
+WheelSlot TGLuckySpinItem::Slot() const {
+  return {static_cast<int>(LuckySpinType), Value, static_cast<int>(ProbabilityRange.x),
+          static_cast<int>(ProbabilityRange.y)};
+}
+
+void TGLuckySpinItem::Setup() {
+  Node* shown = LuckySpinType == TGLuckySpinType::Coin ? Coin.Get() : LuckySpinType == TGLuckySpinType::Turkey ? Turkey.Get() : Skin.Get();
+  for (Node* n : {Coin.Get(), Turkey.Get(), Skin.Get()})
+    if (n) n->SetActive(n == shown);
+  Image.Reset(shown);
+  if (shown) shown->SetLocalScale(Vec2{1, 1} * (LuckySpinType == TGLuckySpinType::Turkey ? 0.9f : 0.7f));
+  if (Label* t = Text.Get())
+    t->SetText(LuckySpinType == TGLuckySpinType::Coin ? std::to_string(Value) : "+" + std::to_string(Value));
+}
+
+TGLuckySpinItem* TGLuckySpinItem::Create(Node* wheel, int index, float radian) {
+  const float angle = WheelFace::SlotAngle(index);
+  const float a = angle * 3.14159265f / 180;
+  RectTransform* rt = UiFactory::CreateRect(wheel, "Slot" + std::to_string(index), {150, 200},
+                                            {std::cos(a) * radian, std::sin(a) * radian});
+  Node* n = rt->GetNode();
+  n->SetLocalRotation(angle - 90);
+  auto* item = n->AddComponent<TGLuckySpinItem>();
+  item->Coin.Reset(UiStyle::CreateCoinIcon(n, 120, {0, 36}));
+  item->Turkey.Reset(EventLook::TurkeyIcon(n, 110, {0, 36}));
+  RectTransform* star = UiFactory::CreateRect(n, "Skin", {140, 140}, {0, 36});
+  star->GetNode()->AddComponent<StarGraphic>()->SetColor(Color::Hex(0x9b59d0));
+  item->Skin.Reset(star->GetNode());
+  Label* text = UiStyle::CreateHeadline(n, "Text", "", 46, {150, 60}, {0, -42});
+  text->SetAlignment(TextAnchor::MiddleCenter);
+  item->Text.Reset(text);
+  return item;
+}
+
+}  // namespace kb
