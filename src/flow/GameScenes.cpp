@@ -1,5 +1,6 @@
 #include "flow/GameScenes.h"
 
+#include "events/ButtonNoti.h"
 #include "flow/AutoPlayer.h"
 #include "flow/GameScene.h"
 #include "flow/GameServices.h"
@@ -9,6 +10,7 @@
 #include "platform/core/CommandLine.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Layers.h"
+#include "platform/l10n/Localization.h"
 #include "platform/render/Camera.h"
 #include "platform/skeleton/SkeletonGraphic.h"
 #include "platform/ui/Button.h"
@@ -84,7 +86,9 @@ void BuildHomeScene(Engine& engine) {
   start->GetNode()->AddComponent<ScaleAnimation>()->endScale = {1.06f, 1.06f};
 
   // The piggy bank: its coins and capacity.
-  Node* piggy = UiFactory::CreateRect(root, "PiggyBank", {440, 150})->GetNode();
+  Image* piggyHit = UiFactory::CreateImage(root, "PiggyBank", {440, 150}, Color::Clear());
+  Node* piggy = piggyHit->GetNode();
+  Button* piggyButton = piggy->AddComponent<Button>();
   UiStyle::Anchor(piggy->GetComponent<RectTransform>(), {0, 1}, {250, -230});
   Image* pig = UiFactory::CreateImage(piggy, "Piggy", {120, 110}, Color::Hex(0xff9ec4), Image::ShapeKind::Circle);
   pig->SetOutline(5, Palette::Outline);
@@ -93,6 +97,7 @@ void BuildHomeScene(Engine& engine) {
   Image* slot = UiFactory::CreateImage(pig->GetNode(), "Slot", {46, 10}, Palette::Outline, Image::ShapeKind::RoundedRect);
   slot->SetCornerRadius(5);
   slot->GetRectTransform()->SetAnchoredPosition({0, 30});
+  pig->GetNode()->AddComponent<ScaleAnimation>()->endScale = {1.08f, 1.08f};
   Image* track = UiFactory::CreateImage(piggy, "Track", {260, 48}, Color::Hex(0x2b356e), Image::ShapeKind::RoundedRect);
   track->SetCornerRadius(24);
   track->SetRaycastTarget(false);
@@ -110,6 +115,12 @@ void BuildHomeScene(Engine& engine) {
   // Top right, under the coins: the bottom edge belongs to the banner.
   UiStyle::Anchor(levels->GetNode()->GetComponent<RectTransform>(), {1, 1}, {-190, -230});
 
+  Button* daily = UiStyle::CreateButton(root, "DailyButton", Localization::Term("Daily"), {270, 120}, Palette::Purple,
+                                       {365, -200});
+  ButtonNoti::Attach(daily->GetNode(), NotiType::Daily);
+  // The shop's button, where the scene has one, shows when a skin is affordable.
+  if (Node* shop = root->FindDeep("ShopButton")) ButtonNoti::Attach(shop, NotiType::Skin);
+
   Image* overlay = UiStyle::CreateFullScreen(root, "Overlay", Palette::Night);
   Node* levelList = LevelListPanel::Create(root);
 
@@ -124,6 +135,8 @@ void BuildHomeScene(Engine& engine) {
   start->onClick.Connect([home] { home->TapToStart(); });
   rate->onClick.Connect([home] { home->OnClickRate(); });
   levels->onClick.Connect([home] { home->OnClickSelectLevel(); });
+  daily->onClick.Connect([home] { home->OnClickDaily(); });
+  piggyButton->onClick.Connect([home] { home->OnClickPiggyBank(); });
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "flow/GameServices.h"
 
 #include "enemies/EnemyKinds.h"
+#include "events/EventPopups.h"
 #include "flow/DataBridge.h"
 #include "flow/OnboardingKinds.h"
 #include "hero/HeroKinds.h"
@@ -43,7 +44,11 @@ void GameServices::Ensure(Engine& engine) {
   }
   EnsureOne<ResourcesController>(engine, "ResourcesController");
   DataBridge::Ensure(engine);
-  if (!PopupController::Instance()) PopupController::Create(engine, GamePopups::Templates());
+  if (!PopupController::Instance()) {
+    auto templates = GamePopups::Templates();
+    for (auto& t : EventPopups::Templates()) templates.push_back(std::move(t));
+    PopupController::Create(engine, std::move(templates));
+  }
   EnsureOne<SoundController>(engine, "SoundController");
   EnsureOne<MusicController>(engine, "MusicController");
   EnsureOne<AdManager>(engine, "AdManager");

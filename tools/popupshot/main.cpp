@@ -1,11 +1,14 @@
 // keepbreaker-popupshot POPUP OUT.png [LEVEL]: plays the game scene offscreen at the reference size
-// (1080x1920) on a throw-away record, opens one popup (win, lose, hard, rate, gift) over level LEVEL
+// (1080x1920) on a throw-away record, opens one popup (win, lose, hard, rate, gift, daily, piggy,
+// piggy-full, piggy-broken) over level LEVEL
 // (default 1) and writes a screenshot once it is fully shown, so the popups can be reviewed
 // without a device.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "events/DailyRewardPopup.h"
+#include "events/PiggyBankPopup.h"
 #include "flow/GameScenes.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/core/Engine.h"
@@ -15,6 +18,7 @@
 #include "platform/storage/Preferences.h"
 #include "record/Data.h"
 #include "record/ResourcesController.h"
+#include "record/UtilsMain.h"
 #include "ui/GiftPopup.h"
 #include "ui/HardLevelPopup.h"
 #include "ui/LosePopup.h"
@@ -25,7 +29,7 @@
 int main(int argc, char** argv) {
   using namespace kb;
   if (argc < 3) {
-    std::fprintf(stderr, "usage: %s win|lose|hard|rate|gift OUT.png [LEVEL]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s win|lose|hard|rate|gift|daily|piggy|piggy-full|piggy-broken OUT.png [LEVEL]\n", argv[0]);
     return 2;
   }
   const std::string which = argv[1];
@@ -62,6 +66,18 @@ int main(int argc, char** argv) {
         if (auto skins = ResourcesController::Hero; skins && !skins->SkinsCoin().empty())
           Data::SkinGift = *skins->SkinsCoin().front();
         popups->Show<GiftPopup>();
+      } else if (which == "daily") {
+        // Day 1 claimed on an earlier day, day 2 waiting: every look of a day at once.
+        Data::SetIsUnlocked(Data::DailyRewardKey(0), true);
+        Data::SetDailyRewardCurrent(1);
+        popups->Show<DailyRewardPopup>();
+      } else if (which == "piggy" || which == "piggy-full" || which == "piggy-broken") {
+        Data::SetCoinPiggyBank(which == "piggy" ? 650 : UtilsMain::totalCoinPiggyBank);
+        auto* piggy = popups->Show<PiggyBankPopup>();
+        if (which == "piggy-broken") {
+          step(0.5f);
+          piggy->BreakBank();  // as after a watched ad
+        }
       } else {
         std::fprintf(stderr, "unknown popup %s\n", which.c_str());
         code = 2;
