@@ -93,6 +93,7 @@ void AutoPlayer::Update() {
 }
 
 void AutoPlayer::InHome() {
+  if (InHomeRewards()) return;
   if (HandlePopups()) return;
   HomeController* home = HomeController::Instance();
   if (!home || home->IsStarting() || _sceneTime < 0.5f) return;
@@ -195,6 +196,7 @@ bool AutoPlayer::CloseHouseAd() {
   auto* ad = GetEngine().FindObjectOfType<HouseAdScreen>();
   if (!ad) return false;
   Button* close = ad->CloseButton();
+  if (RewardStillComing()) return true;
   _adWait += Time().UnscaledDeltaTime();
   if (close && close->GetNode()->ActiveInHierarchy() && close->IsInteractable() && _adWait > kPopupPressGap) {
     Tap(ScreenOf(close->GetNode()));
@@ -212,7 +214,7 @@ bool AutoPlayer::HandlePopups() {
   }
   if (!top->AcceptsTouches()) return true;  // still coming in
   if (_pressedPopup == top) return true;
-  const char* button = dynamic_cast<WinPopup*>(top)        ? "ContinueButton"
+  const char* button = dynamic_cast<WinPopup*>(top)        ? (GoHomeForPiggyBank() ? "HomeButton" : "ContinueButton")
                        : dynamic_cast<LosePopup*>(top)     ? "RetryButton"
                        : dynamic_cast<GiftPopup*>(top)     ? "ClaimButton"
                                                            : "CloseButton";

@@ -185,10 +185,11 @@ TEST_F(GameFlowTest, TheBotPlaysTheShippedLevels) {
   ASSERT_TRUE(StepUntil([&] { return bot->Done(); }, 60 * 120));
   EXPECT_EQ(bot->ExitCode(), 0);
   ASSERT_EQ(bot->Results().size(), 2u);
-  EXPECT_EQ(lines.str().rfind("level 1: won, ", 0), 0u) << lines.str();
+  // Today's reward is claimed from the home screen first.
+  EXPECT_EQ(lines.str().rfind("daily: claimed day 1 (+100 coins)\nlevel 1: won, ", 0), 0u) << lines.str();
   EXPECT_TRUE(bot->Results()[1].won);
   EXPECT_EQ(Data::CurrentLevel(), 2);
-  EXPECT_EQ(Data::CoinTotal(), 100);
+  EXPECT_EQ(Data::CoinTotal(), 100 + 100);
 }
 
 }  // namespace
