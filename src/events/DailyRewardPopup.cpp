@@ -85,7 +85,11 @@ void DailyRewardPopup::Reset() {
     if (index == Data::DailyRewardCurrent()) currentDailyRewardItem.Reset(item);
   }
   DailyRewardItem* current = currentDailyRewardItem.Get();
-  if (Node* b = ClaimButton.Get()) b->SetActive(current && current->dailyRewardType == DailyRewardType::Current);
+  if (Node* b = ClaimButton.Get()) {
+    b->SetActive(current && current->dailyRewardType == DailyRewardType::Current);
+    // Alone (no claim twice on a seventh day) it takes the middle.
+    if (auto* rect = b->GetComponent<RectTransform>()) rect->SetAnchoredPosition({hasCoinCurrent ? -215.0f : 0.0f, -580});
+  }
   if (Node* b = x5Button.Get()) b->SetActive(hasCoinCurrent);
 }
 
