@@ -1,5 +1,6 @@
 #include "events/ButtonNoti.h"
 
+#include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -42,7 +43,9 @@ bool ButtonNoti::IsOn(NotiType type) {
     default: break;
   }
   auto it = Conditions().find(type);
-  return it != Conditions().end() && it->second && it->second();
+  const bool on = it != Conditions().end() && it->second && it->second();
+  if (type == NotiType::Factory) Log::Debug("Room Noti: ", on ? "True" : "False");
+  return on;
 }
 
 void ButtonNoti::Start() {

@@ -1,5 +1,6 @@
 #pragma once
-// The kind of a menu button's badge. A new kind gets its condition in ButtonNoti::IsOn.
+// The kind of a menu button's badge. A kind served by a later layer (the kingdom's factory)
+// registers its condition with ButtonNoti::SetCondition at start-up; a kind with none stays off.
 namespace kb {
 
 enum class NotiType {
