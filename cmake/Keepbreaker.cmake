@@ -59,6 +59,8 @@ endfunction()
 
 # Tests: tests/support/** is a shared fixture library; every other folder holding .cpp files
 # is one test executable, test_<path>, whose cases CTest discovers.
+set(KB_TEST_ENVIRONMENT "KEEPBREAKER_ASSETS=${CMAKE_SOURCE_DIR}/assets;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")
+
 function(kb_add_tests)
   kb_glob_sources(support ${CMAKE_SOURCE_DIR}/tests/support)
   if(support)
@@ -67,6 +69,7 @@ function(kb_add_tests)
     target_include_directories(kb_testsupport PUBLIC ${CMAKE_SOURCE_DIR}/tests)
     kb_target_warnings(kb_testsupport)
   endif()
+  set(test_lists "")
   file(GLOB_RECURSE test_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*.cpp)
   set(dirs "")
   foreach(f IN LISTS test_files)
@@ -100,9 +103,20 @@ function(kb_add_tests)
     gtest_discover_tests(test_${name}
       WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
       DISCOVERY_TIMEOUT 120
-      PROPERTIES LABELS ${label} TIMEOUT ${timeout} ENVIRONMENT
-        "KEEPBREAKER_ASSETS=${CMAKE_SOURCE_DIR}/assets;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")
+      PROPERTIES LABELS ${label} TIMEOUT ${timeout})
+    list(APPEND test_lists test_${name}_TESTS)
   endforeach()
+  # The environment is set on the discovered cases afterwards: gtest_discover_tests splits a
+  # property value at its semicolons, so a list of variables would reach CTest as one variable
+  # followed by stray property names.
+  set(env_script ${CMAKE_BINARY_DIR}/kb_test_environment.cmake)
+  file(WRITE ${env_script}
+    "foreach(list IN ITEMS ${test_lists})\n"
+    "  if(DEFINED \${list})\n"
+    "    set_tests_properties(\${\${list}} PROPERTIES ENVIRONMENT \"${KB_TEST_ENVIRONMENT}\")\n"
+    "  endif()\n"
+    "endforeach()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${env_script})
 endfunction()
 
 # Benchmarks: every bench/*.cpp is one executable bench_<name>; every bench/drivers/*.cpp is a
@@ -161,6 +175,6 @@ function(kb_add_fuzz_tests)
       COMMAND ${CMAKE_SOURCE_DIR}/fuzz/run.sh ${KB_FUZZ_DIR}/fuzz_${name} ${CMAKE_BINARY_DIR}/fuzz/${name}
               -runs=${runs} -seed=1 -- ${seeds})
     set_tests_properties(fuzz.${name} PROPERTIES SKIP_RETURN_CODE 77 LABELS fuzz
-      ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")
+      ENVIRONMENT "${KB_TEST_ENVIRONMENT}")
   endforeach()
 endfunction()

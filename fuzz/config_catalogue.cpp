@@ -1,6 +1,6 @@
 // The configuration catalogue and the run-time settings file: any file gives a configuration
 // in which every level stays reachable, and settings of the wrong kind are skipped.
-// Seeds: assets/catalogues
+// Seeds: assets/catalogues fuzz/seeds/deep_json
 // Runs: 12000
 #include <algorithm>
 #include <memory>

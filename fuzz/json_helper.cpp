@@ -1,6 +1,6 @@
 // The record's list texts {"items":[...]}: any stored text reads as a list without a fault, and a
 // list read back from its own text is the same list.
-// Seeds: fuzz/seeds/json_helper
+// Seeds: fuzz/seeds/json_helper fuzz/seeds/deep_json
 // Runs: 8000
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 // The level-file reader and checker, then the rules model over what it accepted: a level that
 // passes every check must be playable by the model without a fault.
-// Seeds: assets/levels
+// Seeds: assets/levels fuzz/seeds/deep_json
 // Runs: 10000
 #include "FuzzSupport.h"
 #include "level/LevelFormat.h"

@@ -1,6 +1,6 @@
 // The skeleton file reader, then a player over what it read: every skin set and combined, every
 // animation played on two tracks through odd steps (zero, long, many frames) and posed.
-// Seeds: assets/skeletons
+// Seeds: assets/skeletons fuzz/seeds/deep_json
 // Runs: 400
 #include <memory>
 #include <string>

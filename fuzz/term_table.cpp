@@ -1,6 +1,6 @@
 // The term tables of the languages: any file as a language's table (next to the shipped English
 // one it falls back to) is read without a fault, and each of its terms is filled with parameters.
-// Seeds: assets/l10n
+// Seeds: assets/l10n fuzz/seeds/deep_json
 // Runs: 4000
 #include <unistd.h>
 

@@ -2,6 +2,9 @@
 // SQLite store bound through Preferences, committed at each frame's end by the engine) and is
 // killed with SIGKILL at a random moment, round after round on the same file. After each kill the
 // store must open without damage and hold every value of the last frame the child finished.
+// One round in five also damages a byte of the write-ahead journal after the kill, as a failing
+// disk might: the store must still open cleanly and hold one whole frame, no older than the last
+// level's end (where the journal is folded into the file).
 //
 //   driver_store_kill [ROUNDS] [SEED]      (default 1000 rounds)
 #include <signal.h>
@@ -34,6 +37,23 @@ namespace {
 
 constexpr int kSkins = 24;
 constexpr int kCacheSlots = 10;
+constexpr int kLevelFrames = 10;  // the child ends a level every this many frames
+
+// Flips one byte of the journal, anywhere in it (its header included); false when it is empty.
+bool DamageJournal(const fs::path& wal, std::mt19937& rng) {
+  std::error_code ec;
+  const auto size = fs::file_size(wal, ec);
+  if (ec || size == 0) return false;
+  std::FILE* f = std::fopen(wal.c_str(), "r+b");
+  if (!f) return false;
+  const long at = std::uniform_int_distribution<long>(0, static_cast<long>(size) - 1)(rng);
+  std::fseek(f, at, SEEK_SET);
+  const int byte = std::fgetc(f);
+  std::fseek(f, at, SEEK_SET);
+  std::fputc(byte ^ 0x5a, f);
+  std::fclose(f);
+  return true;
+}
 
 std::string SkinId(int slot) { return "SKIN_" + std::to_string(slot); }
 std::string ListOf(int frame) { return JsonHelper::ToJson({std::to_string(frame), std::string(size_t(frame % 200), 'x')}); }
@@ -89,10 +109,14 @@ class Writer : public Component {
   Engine engine;
   engine.System<StoreCommitSystem>();
   auto* writer = engine.CreateNode("Writer")->AddComponent<Writer>();
-  for (int f = Data::CountPlayLevel() + 1;; ++f) {
+  // Frames count from 0 on a fresh store: "nothing written yet" reads as frame -1.
+  for (int f = Preferences::Store().GetInt("COUNT_PLAY_LEVEL", -1) + 1;; ++f) {
     writer->frame = f;
     engine.Step(1.0f / 60);
-    if (f % 40 == 0) Preferences::Save();  // a pause now and then
+    if (f % 40 == 0)
+      Preferences::Save();  // a pause now and then
+    else if (f % kLevelFrames == 0)
+      Preferences::Checkpoint();  // a level's end
     if (write(reportFd, &f, sizeof f) != sizeof f) _exit(3);
   }
 }
@@ -106,7 +130,7 @@ int main(int argc, char** argv) {
   const fs::path dir = mkdtemp(pattern);
   Log::SetStderr(false);
 
-  int committed = -1, corrupt = 0, lost = 0, duringOpen = 0;
+  int committed = -1, corrupt = 0, lost = 0, duringOpen = 0, damaged = 0, rolledBack = 0, mostRolledBack = 0;
   std::vector<int> framesPerRound;
   const auto start = std::chrono::steady_clock::now();
   for (int round = 0; round < rounds; ++round) {
@@ -131,6 +155,8 @@ int main(int argc, char** argv) {
     close(fds[0]);
     if (last == committed) ++duringOpen;
     framesPerRound.push_back(last - committed);
+    const bool damage = round % 5 == 2 && DamageJournal(dir / (std::string(Preferences::kFileName) + "-wal"), rng);
+    damaged += damage;
 
     SqlitePreferenceStore store((dir / Preferences::kFileName).string());
     if (!store.IsPersistent() || !store.MovedAsidePath().empty()) {
@@ -139,23 +165,32 @@ int main(int argc, char** argv) {
       committed = -1;  // a fresh store from here on
       continue;
     }
-    // The frame in flight at the kill may have committed before it could be reported.
+    // The frame in flight at the kill may have committed before it could be reported. With the
+    // journal damaged, the frames after the damage are rolled back, but never past what the
+    // last level's end (or the previous round's check) folded into the file.
     const int found = store.GetInt("COUNT_PLAY_LEVEL", -1);
-    const std::string problem = found == last || found == last + 1 ? Check(store, found)
-                                                                   : "holds frame " + std::to_string(found) +
-                                                                         ", the last finished was " + std::to_string(last);
+    const int oldest = damage ? std::max(committed, last - last % kLevelFrames) : last;
+    std::string problem = found >= oldest && found <= last + 1
+                              ? Check(store, found)
+                              : "holds frame " + std::to_string(found) + ", the last finished was " +
+                                    std::to_string(last) + (damage ? " (journal damaged)" : "");
     if (!problem.empty()) {
       ++lost;
       std::printf("round %d: %s\n", round, problem.c_str());
+    }
+    if (damage && found < last) {
+      ++rolledBack;
+      mostRolledBack = std::max(mostRolledBack, last - found);
     }
     committed = found;
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::sort(framesPerRound.begin(), framesPerRound.end());
   std::printf("store_kill: %d rounds in %.1f s: %d corrupt stores, %d rounds with lost or mixed values; "
-              "%d frames committed in all (median %d per round), %d kills before the first frame\n",
+              "%d frames committed in all (median %d per round), %d kills before the first frame; "
+              "%d rounds with a damaged journal, %d of them rolled back (at most %d frames, a level is %d)\n",
               rounds, seconds, corrupt, lost, committed + 1, framesPerRound.empty() ? 0 : framesPerRound[framesPerRound.size() / 2],
-              duringOpen);
+              duringOpen, damaged, rolledBack, mostRolledBack, kLevelFrames);
   std::error_code ec;
   fs::remove_all(dir, ec);
   return corrupt + lost == 0 ? 0 : 1;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "platform/storage/DataFolderLock.h"
 #include "flow/GameScenes.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/audio/AudioSystem.h"
@@ -18,13 +19,14 @@
 #include "platform/input/InputSystem.h"
 #include "platform/l10n/Localization.h"
 #include "platform/storage/Preferences.h"
+#include "platform/storage/StoreCommitSystem.h"
+#include "platform/telemetry/RemoteConfigClient.h"
 #include "platform/render/EventPump.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/skeleton/SkeletonData.h"
-#include "platform/storage/Preferences.h"
-#include "platform/storage/StoreCommitSystem.h"
 #include "platform/systems/GameSystems.h"
+#include "record/Data.h"
 
 namespace kb {
 namespace {
@@ -95,9 +97,20 @@ void RunWindowed(Engine& engine, const CommandLine& cl) {
 int App::Run(const CommandLine& cl) {
   CommandLine::SetCurrent(cl);
   if (!cl.dataDir.empty()) Paths::SetDataDir(cl.dataDir);
+  // Before anything is written there: a second game would write over this one's progress.
+  DataFolderLock folderLock;
+  if (folderLock.Take(Paths::DataDir()) == DataFolderLock::Result::HeldByAnother) {
+    std::cerr << "keepbreaker: the game is already running with the data folder " << Paths::DataDir()
+              << "; close it first (only one game at a time can use a data folder).\n";
+    return 2;
+  }
   Log::SetFile(Paths::DataDir() + "/keepbreaker.log");
   WallClock::ApplyEnvironment();
   if (Paths::AssetsDir().empty()) return 1;
+  if (cl.level && *cl.level > Data::HighestLevelCounter() + 1) {
+    std::cerr << "keepbreaker: --level needs a level number from 1 to " << Data::HighestLevelCounter() + 1 << "\n";
+    return 2;
+  }
   // The hero's skeleton is the largest file the first screen shows: read it beside the start-up.
   SkeletonData::Prefetch("hero");
   struct WaitForReads {
@@ -112,7 +125,7 @@ int App::Run(const CommandLine& cl) {
   } else if (!DisplayAvailable()) {
     std::cerr << "keepbreaker: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
                  "Run it headless instead, for example:\n"
-                 "  ./play.sh --headless --frames 600 --screenshot shot.png\n";
+                 "  ./play.sh --headless --frames 60 --screenshot shot.png\n";
     return 2;
   }
   if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
@@ -134,7 +147,7 @@ int App::Run(const CommandLine& cl) {
       auto window = SdlRenderer::CreateWindowed("Keepbreaker", 540, 960);
       if (!window) {
         std::cerr << "keepbreaker: no display could be opened (" << SDL_GetError()
-                  << ").\nRun it headless instead: ./play.sh --headless --frames 600 --screenshot shot.png\n";
+                  << ").\nRun it headless instead: ./play.sh --headless --frames 60 --screenshot shot.png\n";
         SDL_Quit();
         return 2;
       }
@@ -148,6 +161,9 @@ int App::Run(const CommandLine& cl) {
     else
       RunWindowed(engine, cl);
     code = GameExitCode();
+    // The remote configuration's reads run on threads that log and call back into the game:
+    // none may outlive the game, nor the log at exit.
+    RemoteConfigClient::WaitIdle();
   }
   Preferences::Close();
   SDL_Quit();

@@ -7,6 +7,9 @@
 #include "flow/GameController.h"
 #include "flow/HomeController.h"
 #include "hero/Player.h"
+#include "kingdom/CollectionBook.h"
+#include "kingdom/DescriptionPopUp.h"
+#include "kingdom/ItemCollection.h"
 #include "level/LevelMap.h"
 #include "level/LevelRoot.h"
 #include "level/RoomTower.h"
@@ -21,6 +24,7 @@
 #include "platform/render/EventPump.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "record/Constants.h"
 #include "record/Data.h"
@@ -63,9 +67,10 @@ int AutoPlayer::LevelsWanted() const { return levels ? *levels : DataBridge::Max
 
 std::string AutoPlayer::Line(const Result& r) {
   char buf[160];
-  std::snprintf(buf, sizeof buf, "level %d: %s, %.2f s, power %d, heap %.1f MB, resident %.1f MB%s", r.level,
-                r.won ? "won" : "lost", r.seconds, static_cast<int>(r.power), r.heapMb, r.residentMb,
-                r.stuck ? " (stuck)" : "");
+  // A level that never ended was neither won nor lost: "stuck" is its own outcome.
+  std::snprintf(buf, sizeof buf, "level %d: %s, %.2f s, power %d, heap %.1f MB, resident %.1f MB", r.level,
+                r.stuck ? "stuck" : r.won ? "won" : "lost", r.seconds, static_cast<int>(r.power), r.heapMb,
+                r.residentMb);
   return buf;
 }
 
@@ -86,6 +91,8 @@ void AutoPlayer::Update() {
     InHome();
   else if (scene == Constants::GAME_SCENE)
     InGame();
+  else if (scene == Constants::COLLECTION_SCENE)
+    InBook();
   if (scene != Constants::GAME_SCENE && _sceneTime > kSceneStuckSeconds) {
     Log::Error("The bot made no progress in ", scene, " for ", kSceneStuckSeconds, " s");
     Finish(1);
@@ -93,12 +100,62 @@ void AutoPlayer::Update() {
 }
 
 void AutoPlayer::InHome() {
+  // The game came back home because no level could be played: starting again would only repeat it.
+  if (const std::string& file = DataBridge::Ensure(GetEngine()).unplayableLevel; !file.empty()) {
+    if (out) *out << "level " << Data::CurrentLevel() + 1 << ": not loaded, " << file << " is missing or broken" << std::endl;
+    Log::Error("Bot: ", file, " cannot be played; stopping");
+    Finish(1);
+    return;
+  }
   if (InHomeRewards()) return;
   if (HandlePopups()) return;
   HomeController* home = HomeController::Instance();
   if (!home || home->IsStarting() || _sceneTime < 0.5f) return;
   if (PopupController* popups = PopupController::Instance(); popups && popups->IsLoadingShown()) return;
-  TapButton(home->buttonStart ? home->buttonStart->GetNode()->Parent() : nullptr, "StartButton");
+  Node* screen = home->buttonStart ? home->buttonStart->GetNode()->Parent() : nullptr;
+  if (_bookLevel > 0 && !_bookSeen) {
+    // Once: a second tap would land on the book's page.
+    if (TapButton(screen, "CollectionButton")) _sceneTime = 0;
+    return;
+  }
+  _bookLevel = 0;
+  TapButton(screen, "StartButton");
+}
+
+void AutoPlayer::InBook() {
+  if (_sceneTime < kPopupPressGap) return;
+  auto* card = GetEngine().FindObjectOfType<DescriptionPopUp>(true);
+  if (!card) return;
+  if (_bookSeen) {
+    // The card closes first: it covers the page and its buttons.
+    if (card->GetNode()->ActiveSelf()) {
+      if (card->State() == "show_dialog") TapButton(card->GetNode(), "CloseButton");
+      return;
+    }
+    if (TapButton(GetEngine().FindNode("Page") ? GetEngine().FindNode("Page")->Parent() : nullptr, "HomeButton"))
+      _sceneTime = 0;
+    return;
+  }
+  if (card->GetNode()->ActiveSelf() && card->_nameBoss && card->_level) {
+    if (out) *out << "book: saw " << card->_nameBoss->Text() << " (level " << _bookLevel << ")" << std::endl;
+    _bookSeen = true;
+    _sceneTime = 0;
+    return;
+  }
+  // The boss just beaten; past the last level (the book is full by then) the newest shown.
+  ItemCollection* newest = nullptr;
+  for (ItemCollection* item : GetEngine().FindObjectsOfType<ItemCollection>())
+    if (item->IsRevealed() && (!newest || newest->index != _bookLevel) &&
+        (item->index == _bookLevel || !newest || item->index > newest->index))
+      newest = item;
+  if (!newest) {
+    Log::Error("Bot: the book shows no boss after level ", _bookLevel);
+    _bookSeen = true;
+    return;
+  }
+  _bookLevel = newest->index;
+  Tap(ScreenOf(newest->GetNode()));
+  _sceneTime = 0;
 }
 
 void AutoPlayer::InGame() {
@@ -137,6 +194,7 @@ void AutoPlayer::InGame() {
   _popupWait += Time().DeltaTime();
   if (_popupWait < kSettleSeconds) return;
   _popupWait = 0;
+  if (GoShopping()) return;
   StartDrag();
 }
 
@@ -149,6 +207,7 @@ void AutoPlayer::BeginLevel(LevelMap* map) {
   _levelOver = false;
   _dragging = false;
   _step = 0;
+  _fallbackDrops = 0;
   _plan.clear();
   _puzzle.reset();
   _levelStart = GetEngine().Time().Time();
@@ -178,6 +237,10 @@ void AutoPlayer::EndLevel(bool won, bool stuck) {
   r.residentMb = ProcessMemory::ResidentBytes() / 1048576.0;
   _results.push_back(r);
   if (out) *out << Line(r) << std::endl;
+  if (won && r.level % CollectionBook::kLevelsPerBoss == 0) {
+    _bookLevel = r.level;
+    _bookSeen = false;
+  }
   if (stuck) {
     Finish(1);
     return;
@@ -214,7 +277,10 @@ bool AutoPlayer::HandlePopups() {
   }
   if (!top->AcceptsTouches()) return true;  // still coming in
   if (_pressedPopup == top) return true;
-  const char* button = dynamic_cast<WinPopup*>(top)        ? (GoHomeForPiggyBank() ? "HomeButton" : "ContinueButton")
+  if (ShopInPopup(top)) return true;
+  // After a boss level the bot goes home to look the boss up in the book.
+  const bool toBook = _bookLevel > 0 && !_bookSeen;
+  const char* button = dynamic_cast<WinPopup*>(top)        ? (toBook || GoHomeForPiggyBank() ? "HomeButton" : "ContinueButton")
                        : dynamic_cast<LosePopup*>(top)     ? "RetryButton"
                        : dynamic_cast<GiftPopup*>(top)     ? "ClaimButton"
                                                            : "CloseButton";
@@ -242,9 +308,11 @@ void AutoPlayer::StartDrag() {
   if (_step < _plan.size() && _puzzle->IsValidDrop(_plan[_step])) {
     drop = _plan[_step];
   } else {
+    // No plan to follow: each room that takes a drop in turn, so a drop that changes nothing is
+    // not repeated while another room could.
     auto valid = _puzzle->ValidDrops();
     if (valid.empty()) return;  // nothing takes a drop: the time limit ends the level
-    drop = valid.front();
+    drop = valid[_fallbackDrops++ % valid.size()];
   }
   const int slot = _puzzle->SlotIndex(drop);
   if (drop.tower < 0 || static_cast<size_t>(drop.tower) >= map->visitTowers.size()) return;

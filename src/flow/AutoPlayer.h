@@ -1,9 +1,15 @@
 #pragma once
 // The bot behind --autoplay: it plays as a player does, through injected pointer events only.
 // From the home screen it presses start; in each level it drags the hero along the solver's plan
-// (or, with no winning plan, the first drop that takes), presses continue on the win popup or
+// (or, with no winning plan, each drop that takes in turn), presses continue on the win popup or
 // retry on the lose popup, closes any other popup, and prints one line per level:
 //   level 3: won, 7.42 s, power 48, heap 9.8 MB, resident 25.1 MB
+// (the outcome is won, lost, or stuck when the level did not end in the time limit).
+// After every fifth level won it goes home instead, opens the collection book, taps the newest
+// boss there and prints what the card shows, then goes home and on:
+//   book: saw Widow Queen (level 5)
+// When it can afford a coin skin it opens the shop from the game screen, buys the cheapest and
+// wears it: "shop: bought Knight for 500 coins" (AutoPlayerShop.cpp).
 // After the levels asked for it quits; progress is saved as a player's is.
 #include <cstdint>
 #include <memory>
@@ -57,6 +63,7 @@ class AutoPlayer : public Singleton<AutoPlayer> {
  private:
   void InHome();
   void InGame();
+  void InBook();
   bool HandlePopups();
   bool CloseHouseAd();
   void BeginLevel(LevelMap* map);
@@ -65,6 +72,9 @@ class AutoPlayer : public Singleton<AutoPlayer> {
   void StepDrag();
   void VerifyDrop();
   bool TapButton(Node* scope, const std::string& name);
+  // The shop: true while it has the screen.
+  bool GoShopping();
+  bool ShopInPopup(Popup* top);
   void Tap(Vec2 screen);
   void Finish(int code);
   int LevelsWanted() const;
@@ -92,10 +102,13 @@ class AutoPlayer : public Singleton<AutoPlayer> {
   std::unique_ptr<LevelPuzzle> _puzzle;
   std::vector<PuzzleDrop> _plan;
   size_t _step = 0;
+  size_t _fallbackDrops = 0;  // drops made without a plan this level
   double _levelStart = 0;
   int _levelNumber = 0;
   bool _levelOver = false;
   bool _quitAfterNextStart = false;
+  std::string _shopSkin;  // the skin being bought
+  int _shopPrice = 0;
 
   // The drag under way: from the hero to a room, one pointer event per frame.
   bool _dragging = false;
@@ -105,6 +118,10 @@ class AutoPlayer : public Singleton<AutoPlayer> {
   int _verifyFrames = 0;  // frames left to see the drop take
   static constexpr int kVerifyFrames = 20;
 
+  // The boss level just won whose boss the bot looks up in the book (0: none), and whether the
+  // card has been read.
+  int _bookLevel = 0;
+  bool _bookSeen = false;
   // The home visit the reward steps belong to, and how far they got.
   Ref<Component> _rewardsHome;
   bool _dailyTried = false, _piggyTried = false, _piggyDone = false;

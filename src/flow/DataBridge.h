@@ -47,6 +47,9 @@ class DataBridge : public Singleton<DataBridge> {
   LevelTemplatePtr PreviousLevelLoaded;
   LevelTemplatePtr NextLevelLoaded;
   bool isLoaded = false;
+  // The file of a level that could not be played at all, not even the first level instead (the
+  // player has been told); empty once a level starts.
+  std::string unplayableLevel;
 
   // First asset index the replays after a lost loop level draw from.
   static constexpr int kFirstReplayLevel = 6;

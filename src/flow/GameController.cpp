@@ -10,6 +10,7 @@
 #include "level/LevelMap.h"
 #include "level/LevelRoot.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
@@ -96,6 +97,35 @@ RoomTower* GameController::CreateRoomFromTemplate(Node* tower) {
 bool GameController::IsHeroDragTurn() const {
   Player* p = GetPlayer();
   return p && p->Turn() == ETurn::Drag;
+}
+
+bool GameController::IsHeroHeld() const {
+  Player* p = GetPlayer();
+  return p && p->IsHeld();
+}
+
+void GameController::FollowDrop() {
+  Player* p = GetPlayer();
+  LevelMap* map = Map();
+  if (_stranding && p && map) _stranding->OnDrop(*map, p->ParentRoom());
+}
+
+void GameController::WatchStranding() {
+  if (!_stranding || !_stranding->IsStranded()) return;
+  CancelInvoke("LoseStranded");
+  Invoke("LoseStranded", kStrandedIdleSeconds, [this] {
+    Player* p = GetPlayer();
+    if (_gameState != EGameState::Playing || !p || p->Turn() != ETurn::Drag || !_stranding || !_stranding->IsStranded())
+      return;
+    // The model and the scene must agree before the player is told he cannot go on.
+    if (p->Damage() != _stranding->Puzzle().Power()) {
+      Log::Warn("The hero's power ", p->Damage(), " is not the rules' ", _stranding->Puzzle().Power(),
+                "; the level goes on");
+      return;
+    }
+    Log::Info("The hero is stranded: nothing left can end the level");
+    OnLoseLevel();
+  });
 }
 
 void GameController::SetSlicerActive(bool active) {

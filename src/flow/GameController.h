@@ -9,15 +9,18 @@
 // GameControllerLoad.cpp (loading and starting a level, hard-level checks), GameControllerEnd.cpp
 // (win, loss and every way out of a level).
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "enemies/IKrakenHost.h"
 #include "flow/LevelTemplate.h"
 #include "hero/EGameState.h"
 #include "hero/PlayerHost.h"
+#include "level/HeroStranding.h"
 #include "level/LevelHost.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
+#include "record/Constants.h"
 #include "record/Singleton.h"
 #include "ui/PopupHost.h"
 
@@ -82,6 +85,7 @@ class GameController : public Singleton<GameController>, public LevelHost, publi
   Vec2 PositionCameraOrigin() const override { return positionCameraOrigin; }
   RoomTower* CreateRoomFromTemplate(Node* tower) override;
   bool IsHeroDragTurn() const override;
+  bool IsHeroHeld() const override;
   bool IsPlaying() const override { return _gameState == EGameState::Playing; }
 
   // IKrakenHost
@@ -121,17 +125,23 @@ class GameController : public Singleton<GameController>, public LevelHost, publi
   // Stops the hero's pending steps and every tween and timer of the tweening library.
   void KillSequence();
   void OnClickX4();
+  // The game screen's skin and settings buttons (GameControllerButtons.cpp).
+  void OnClickSkinButton();
+  void OnClickSettingButton();
   // The fight announcement over the level (OnboardingHooks.cpp).
   void ShowFighterOverlay();
 
   // The counter after a win: one up, and back to the first level after the sixtieth.
   static int NextCounter(int counter);
-  static constexpr int kWrapLevel = 60;
+  static constexpr int kWrapLevel = Constants::LEVEL_COUNTER_WRAP;
   static constexpr int kPiggyBankPerWin = 50;
   static constexpr float kHardLevelCheckSeconds = 5;
   static constexpr float kGoHomeSeconds = 0.8f;
   // Attempts at loading a level before the first level is played instead.
   static constexpr int kMaxLoadAttempts = 3;
+  static constexpr float kLoadProblemSeconds = 8;
+  // A stranded hero (nothing left can end the level) idles this long before the level is lost.
+  static constexpr float kStrandedIdleSeconds = 1.5f;
 
  protected:
   void Awake() override;
@@ -142,7 +152,9 @@ class GameController : public Singleton<GameController>, public LevelHost, publi
  private:
   // Loading (GameControllerLoad.cpp).
   void RequestLevel(int fakeIndex, int attempt, int serial);
-  void FallBackToFirstLevel(int fakeIndex, int serial);
+  void FallBackToFirstLevel(int fakeIndex, int serial, int failedAsset);
+  // Not even the first level loads: the player is told which file and goes home; no retry.
+  void GiveUpLoading(int assetIndex);
   void PreloadNext(int fakeIndex);
   void StartLevel(int fakeIndex, const LevelTemplatePtr& level);
   void CheckHardLevel();
@@ -156,6 +168,9 @@ class GameController : public Singleton<GameController>, public LevelHost, publi
   void LogSelect(const char* contentId) const;
 
   void CorrectAspect();
+  // The rules model follows the player's drops; a hero it calls stranded loses after his idle.
+  void FollowDrop();
+  void WatchStranding();
 
   EGameState _gameState = EGameState::None;
   bool _isReplay = false;
@@ -163,6 +178,7 @@ class GameController : public Singleton<GameController>, public LevelHost, publi
   int _loadSerial = 0;
   mutable Ref<Player> _player;
   mutable Ref<ItemLock> _itemLock;
+  std::unique_ptr<HeroStranding> _stranding;
 };
 
 }  // namespace kb

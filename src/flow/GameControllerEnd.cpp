@@ -9,6 +9,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
+#include "platform/storage/Preferences.h"
 #include "platform/tween/Tweens.h"
 #include "record/Constants.h"
 #include "record/Data.h"
@@ -55,11 +56,12 @@ void GameController::OnWinLevel() {
 }
 
 void GameController::AdvanceRecord() {
-  Data::SetCoinPiggyBank(Data::CoinPiggyBank() + kPiggyBankPerWin);
+  Data::SetCoinPiggyBank(Data::SaturatingSum(Data::CoinPiggyBank(), kPiggyBankPerWin));
   Data::SetCurrentLevel(NextCounter(Data::CurrentLevel()));
-  Data::SetCountPlayLevel(Data::CountPlayLevel() + 1);
+  Data::SetCountPlayLevel(Data::SaturatingSum(Data::CountPlayLevel(), 1));
   if (Data::CurrentLoopLevel() != -1) Data::SetIsWinCurrentLoopLevel(true);
   if (Data::MaxLevel() < Data::CurrentLevel()) Data::SetMaxLevel(Data::CurrentLevel());
+  Preferences::Checkpoint();  // a level's end: the won level reaches the file itself
   if (Data::CurrentLevel() == UtilsMain::vexLevelRate)
     ShowRatePopup();
   else
@@ -79,6 +81,7 @@ void GameController::OnLoseLevel() {
     ShowLoseSequence();
   }
   LogLevelEnd(false);
+  Preferences::Checkpoint();
 }
 
 void GameController::ShowLoseSequence() {
@@ -159,6 +162,7 @@ void GameController::SkipToNextLevel() {
   OnSkipLevel(std::function<void()>{});
   Data::SetCurrentLevel(NextCounter(Data::CurrentLevel()));
   if (Data::MaxLevel() < Data::CurrentLevel()) Data::SetMaxLevel(Data::CurrentLevel());
+  Preferences::Checkpoint();  // a level's end: the won level reaches the file itself
   UtilsMain::lastScreen = "lose";
   TimeUtils::SetActionTime("time_lose_to_play");
   OnNextLevel();

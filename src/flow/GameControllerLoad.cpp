@@ -12,12 +12,14 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/l10n/Localization.h"
 #include "platform/ui/Label.h"
 #include "record/Constants.h"
 #include "record/Data.h"
 #include "record/EventController.h"
 #include "record/TimeUtils.h"
 #include "record/UtilsMain.h"
+#include "services/Toast.h"
 #include "ui/Analytics.h"
 #include "ui/HardLevelPopup.h"
 #include "ui/PopupController.h"
@@ -83,11 +85,16 @@ void GameController::RequestLevel(int fakeIndex, int attempt, int serial) {
       me->RequestLevel(fakeIndex, attempt + 1, serial);
       return;
     }
-    me->FallBackToFirstLevel(fakeIndex, serial);
+    me->FallBackToFirstLevel(fakeIndex, serial, asset);
   });
 }
 
-void GameController::FallBackToFirstLevel(int fakeIndex, int serial) {
+void GameController::FallBackToFirstLevel(int fakeIndex, int serial, int failedAsset) {
+  if (failedAsset == 0) {  // the first level itself: loading it once more changes nothing
+    Log::Error("The first level did not load in ", kMaxLoadAttempts, " attempts");
+    GiveUpLoading(0);
+    return;
+  }
   Log::Error("The level of counter ", fakeIndex, " did not load in ", kMaxLoadAttempts,
              " attempts; playing the first level instead");
   Ref<GameController> self(this);
@@ -99,10 +106,16 @@ void GameController::FallBackToFirstLevel(int fakeIndex, int serial) {
       me->StartLevel(fakeIndex, level);
       return;
     }
-    // Not even the first level loads: the home screen rather than an empty one.
-    Log::Error("Can not instantiate level!");
-    me->GoToHome();
+    me->GiveUpLoading(0);
   });
+}
+
+void GameController::GiveUpLoading(int assetIndex) {
+  const std::string file = DataBridge::LevelKey(assetIndex) + ".json";
+  Log::Error("Can not instantiate level! ", file, " is missing or broken; back to the home screen");
+  DataBridge::Ensure(GetEngine()).unplayableLevel = file;
+  Toast::Show(Localization::Term("LevelNotLoaded", {{"VALUE", file}}), kLoadProblemSeconds);
+  GoToHome();
 }
 
 void GameController::PreloadNext(int fakeIndex) {
@@ -130,9 +143,12 @@ void GameController::StartLevel(int fakeIndex, const LevelTemplatePtr& level) {
   _levelEnded = false;
   _player.Reset();
   _itemLock.Reset();
+  CancelInvoke("LoseStranded");
+  _stranding = std::make_unique<HeroStranding>(level->data);
 
   DataBridge& bridge = DataBridge::Ensure(GetEngine());
   bridge.PreviousLevelLoaded = level;
+  bridge.unplayableLevel.clear();
   if (LevelMap* map = Map()) map->SetLevelLoaded(level->CurrentRealLevelIndex(), level->CurrentFakeLevelIndex());
   if (Data::CurrentLevel() > DataBridge::MaxLevel() - 1) Data::SetCurrentLoopLevel(level->CurrentRealLevelIndex());
 

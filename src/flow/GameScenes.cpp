@@ -2,6 +2,7 @@
 
 #include "events/ButtonNoti.h"
 #include "flow/AutoPlayer.h"
+#include "flow/CollectionScene.h"
 #include "flow/GameScene.h"
 #include "flow/GameServices.h"
 #include "flow/HomeController.h"
@@ -23,6 +24,8 @@
 #include "record/UtilsMain.h"
 #include "services/CheckInternet.h"
 #include "services/GamePerformanceManager.h"
+#include "ui/CurrentSkin.h"
+#include "ui/DebugPopup.h"
 #include "ui/HeroFigure.h"
 #include "ui/ScaleAnimation.h"
 #include "ui/SceneArt.h"
@@ -80,9 +83,17 @@ void BuildHomeScene(Engine& engine) {
   plate->SetRaycastTarget(false);
   plate->GetRectTransform()->SetAnchoredPosition({0, -370});
   Label* level = UiStyle::CreateHeadline(plate->GetNode(), "LevelText", "Level 1", 72, {400, 100});
-  HeroFigure::Play(HeroFigure::Create(root, "Hero", 260, {-390, -450}), "Idle", true);
+  SkeletonGraphic* figure = HeroFigure::Create(root, "Hero", 260, {-390, -450});
+  HeroFigure::Play(figure, "Idle", true);
+  figure->GetNode()->AddComponent<CurrentSkin>()->isHome = true;
+  // Tapping the hero opens his skins.
+  Button* skin = UiStyle::CreateButton(root, "SkinButton", "", {220, 280}, Palette::Blue, {-390, -320});
+  skin->GetNode()->FindDeep("Face")->SetActive(false);
+  skin->GetNode()->GetComponent<Image>()->SetColor(Color::Clear());
+  skin->GetNode()->GetComponent<Image>()->SetOutline(0, Color::Clear());
+  Button* shop = UiStyle::CreateTermButton(root, "ShopButton", "Shop", {270, 120}, Palette::Orange, {395, -370});
 
-  Button* start = UiStyle::CreateButton(root, "StartButton", "PLAY", {620, 230}, Palette::Green, {0, -600});
+  Button* start = UiStyle::CreateTermButton(root, "StartButton", "Play", {620, 230}, Palette::Green, {0, -600});
   start->GetNode()->AddComponent<ScaleAnimation>()->endScale = {1.06f, 1.06f};
 
   // The piggy bank: its coins and capacity.
@@ -108,18 +119,19 @@ void BuildHomeScene(Engine& engine) {
   fill->SetRaycastTarget(false);
   Label* pigText = UiStyle::CreateHeadline(piggy, "Text", "0/1000", 40, {260, 56}, {60, 36});
 
-  Button* rate = UiStyle::CreateButton(root, "RateButton", "Rate", {200, 110}, Palette::Orange, {});
+  Button* rate = UiStyle::CreateTermButton(root, "RateButton", "Rate", {200, 110}, Palette::Orange, {});
   UiStyle::Anchor(rate->GetNode()->GetComponent<RectTransform>(), {0, 1}, {140, -90});
 
-  Button* levels = UiStyle::CreateButton(root, "SelectLevelButton", "Levels", {300, 130}, Palette::Blue, {});
+  Button* settings = UiStyle::CreateTermButton(root, "SettingButton", "Settings", {260, 110}, Palette::Blue, {});
+  UiStyle::Anchor(settings->GetNode()->GetComponent<RectTransform>(), {0, 1}, {390, -90});
+
+  Button* levels = UiStyle::CreateTermButton(root, "SelectLevelButton", "Levels", {300, 130}, Palette::Blue, {});
   // Top right, under the coins: the bottom edge belongs to the banner.
   UiStyle::Anchor(levels->GetNode()->GetComponent<RectTransform>(), {1, 1}, {-190, -230});
 
-  Button* daily = UiStyle::CreateButton(root, "DailyButton", Localization::Term("Daily"), {270, 120}, Palette::Purple,
-                                       {365, -200});
+  Button* daily = UiStyle::CreateTermButton(root, "DailyButton", "Daily", {270, 120}, Palette::Purple, {-395, -100});
   ButtonNoti::Attach(daily->GetNode(), NotiType::Daily);
-  // The shop's button, where the scene has one, shows when a skin is affordable.
-  if (Node* shop = root->FindDeep("ShopButton")) ButtonNoti::Attach(shop, NotiType::Skin);
+  ButtonNoti::Attach(shop->GetNode(), NotiType::Skin);
 
   Image* overlay = UiStyle::CreateFullScreen(root, "Overlay", Palette::Night);
   Node* levelList = LevelListPanel::Create(root);
@@ -134,7 +146,19 @@ void BuildHomeScene(Engine& engine) {
   home->levelText.Reset(level);
   start->onClick.Connect([home] { home->TapToStart(); });
   rate->onClick.Connect([home] { home->OnClickRate(); });
+  shop->onClick.Connect([home] { home->OnClickBtnShop(); });
+  settings->onClick.Connect([home] { home->OnClickSettingButton(); });
+  if (DebugPopup::Enabled()) {
+    Button* debug = UiStyle::CreateTermButton(root, "DebugButton", "Debug", {260, 100}, Palette::Purple, {});
+    UiStyle::Anchor(debug->GetNode()->GetComponent<RectTransform>(), {0, 0}, {170, 90});
+    debug->onClick.Connect([home] { home->OnClickDebugButton(); });
+  }
+  skin->onClick.Connect([home] { home->OnClickSkinButton(); });
   levels->onClick.Connect([home] { home->OnClickSelectLevel(); });
+  // Beside the level plate, across from the hero.
+  Button* book = UiStyle::CreateButton(root, "CollectionButton", Localization::Term("Collection"), {250, 120},
+                                       Palette::Purple, {395, -225});
+  book->onClick.Connect([home] { home->OnClickCollection(); });
   daily->onClick.Connect([home] { home->OnClickDaily(); });
   piggyButton->onClick.Connect([home] { home->OnClickPiggyBank(); });
 }
@@ -156,6 +180,7 @@ void RegisterGameScenes(Engine& engine) {
   engine.RegisterScene(Constants::LOADING_SCENE, BuildLoadingScene);
   engine.RegisterScene(Constants::HOME_SCENE, BuildHomeScene);
   engine.RegisterScene(Constants::GAME_SCENE, BuildGameScene);
+  engine.RegisterScene(Constants::COLLECTION_SCENE, BuildCollectionScene);
   const CommandLine& cl = CommandLine::Current();
   if (cl.autoplay && !AutoPlayer::Instance()) AutoPlayer::Create(engine, cl.autoplayLevels);
 }

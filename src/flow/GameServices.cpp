@@ -14,6 +14,7 @@
 #include "services/MaxController.h"
 #include "services/MusicController.h"
 #include "services/RemoteConfigController.h"
+#include "services/SaveProblemNotice.h"
 #include "services/SoundController.h"
 #include "services/Toast.h"
 #include "ui/GamePopups.h"
@@ -57,6 +58,7 @@ void GameServices::Ensure(Engine& engine) {
   EnsureOne<CheckInternet>(engine, "CheckInternet");
   EnsureOne<RemoteConfigController>(engine, "RemoteConfigController");
   if (!Toast::instance) Toast::CreateOverlay(engine);
+  EnsureOne<SaveProblemNotice>(engine, "SaveProblemNotice");
 }
 
 }  // namespace kb

@@ -5,6 +5,7 @@
 #include "events/DailyRewardPopup.h"
 #include "events/PiggyBankPopup.h"
 #include "platform/core/Engine.h"
+#include "platform/l10n/LocalizedTerm.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -17,9 +18,13 @@
 #include "services/MusicController.h"
 #include "ui/Ads.h"
 #include "ui/Analytics.h"
+#include "ui/DebugPopup.h"
 #include "ui/PopupController.h"
 #include "ui/RatePopup.h"
 #include "ui/ScaleAnimation.h"
+#include "ui/SettingPopup.h"
+#include "ui/SkinPopup.h"
+#include "ui/UiStyle.h"
 
 namespace kb {
 
@@ -38,7 +43,10 @@ void HomeController::Start() {
   _piggyState = Data::CoinPiggyBank() < UtilsMain::totalCoinPiggyBank ? "Default" : "pig";
   if (PopupController* popups = PopupController::Instance()) popups->HideLoading();
   UpdateProgressPicky();
-  if (Label* l = levelText.Get()) l->SetText("Level " + std::to_string(Data::CurrentLevel() + 1));
+  if (Label* l = levelText.Get()) {
+    UiStyle::Localize(l, "Level");
+    l->GetNode()->GetComponent<LocalizedTerm>()->SetParameter("VALUE", std::to_string(Data::CurrentLevel() + 1));
+  }
   // Today's reward opens by itself once a day; the very first start belongs to the tutorial.
   if (DailyRewardPopup::IsFirstHomeVisitOfDay() && DailyRewardResources::IsClaimableToday()) OnClickDaily();
 
@@ -103,6 +111,34 @@ void HomeController::OnClickRate() {
     popups->DismissAll();
     popups->Show<RatePopup>(std::any{}, ShowAction::DismissCurrent);
   }
+}
+
+void HomeController::OnClickCollection() {
+  UtilsMain::LoadScene(Constants::COLLECTION_SCENE);
+  LogContent("book");
+}
+
+void HomeController::OnClickBtnShop() {
+  if (PopupController* popups = PopupController::Instance()) {
+    popups->DismissAll();
+    popups->Show<SkinPopup>(std::any{}, ShowAction::DismissCurrent);
+  }
+  LogContent("shop");
+}
+
+void HomeController::OnClickSkinButton() {
+  if (PopupController* popups = PopupController::Instance()) popups->Show<SkinPopup>(std::any{}, ShowAction::DismissCurrent);
+  LogContent("shop");
+}
+
+void HomeController::OnClickSettingButton() {
+  if (PopupController* popups = PopupController::Instance()) popups->Show<SettingPopup>(std::any{}, ShowAction::DismissCurrent);
+  LogContent("setting");
+}
+
+void HomeController::OnClickDebugButton() {
+  if (!DebugPopup::Enabled()) return;
+  if (PopupController* popups = PopupController::Instance()) popups->Show<DebugPopup>(std::any{}, ShowAction::DismissCurrent);
 }
 
 void HomeController::OnClickSelectLevel() {

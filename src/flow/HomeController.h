@@ -28,8 +28,13 @@ class HomeController : public Singleton<HomeController>, public PiggyBankHost {
 
   void TapToStart();
   void OnClickRate();
+  void OnClickCollection();
+  void OnClickBtnShop();
+  void OnClickSkinButton();
+  void OnClickSettingButton();
   void OnClickSelectLevel();
-  void OnClickDebugButton() {}
+  // Opens the debugging popup, which only exists in a debugging build or run.
+  void OnClickDebugButton();
   void OnClickPiggyBank();
   void OnClickDaily();
   void ClosePiggyBank() override;

@@ -15,6 +15,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/UiFactory.h"
 #include "record/Data.h"
+#include "ui/SlectLevelPanel.h"
 #include "ui/UiStyle.h"
 
 namespace kb {
@@ -23,7 +24,9 @@ namespace {
 constexpr float kCell = 170;
 constexpr float kGap = 34;
 constexpr float kCardWidth = 900;
-constexpr float kMaxCardHeight = 1400;
+// The card ends 20 pixels above the banner (170 pixels at the bottom of the screen).
+constexpr float kMaxCardHeight = 1340;
+constexpr float kCardY = -100;
 constexpr float kCardChrome = 370;  // the ribbon above the grid and the close button below it
 }  // namespace
 
@@ -39,8 +42,8 @@ Node* LevelListPanel::Create(Node* parent) {
   const float gridHeight = rows * kCell + (rows - 1) * kGap + 60;
   const Vec2 cardSize{kCardWidth, std::min(kMaxCardHeight, gridHeight + kCardChrome)};
 
-  Image* card = UiStyle::CreateCard(panel, "Card", cardSize, {0, -120});  // clear of the logo
-  UiStyle::CreateRibbon(card->GetNode(), "Levels", 620, {0, cardSize.y / 2 - 10});
+  Image* card = UiStyle::CreateCard(panel, "Card", cardSize, {0, kCardY});  // clear of the logo and the banner
+  UiStyle::Localize(UiStyle::CreateRibbon(card->GetNode(), "Levels", 620, {0, cardSize.y / 2 - 10}), "Levels");
 
   // Many levels scroll inside the card.
   const float gridWidth = kColumns * kCell + (kColumns - 1) * kGap;
@@ -70,9 +73,10 @@ Node* LevelListPanel::Create(Node* parent) {
     b->onClick.Connect([item] { item->OnClickLevelItem(); });
   }
 
-  Button* close = UiStyle::CreateButton(card->GetNode(), "CloseButton", "Close", {360, 130}, Palette::Red,
+  Button* close = UiStyle::CreateTermButton(card->GetNode(), "CloseButton", "Close", {360, 130}, Palette::Red,
                                         {0, -cardSize.y / 2 + 100});
-  close->onClick.Connect([panel] { panel->SetActive(false); });
+  auto* list = panel->AddComponent<SlectLevelPanel>();
+  close->onClick.Connect([list] { list->OnClickClose(); });
   panel->SetActive(false);
   return panel;
 }

@@ -1,6 +1,7 @@
 #include "flow/Onboarding.h"
 
 #include "flow/GameController.h"
+#include "platform/ads/LocalAdNetwork.h"
 #include "platform/core/Node.h"
 #include "record/Data.h"
 
@@ -35,11 +36,19 @@ bool Onboarding::Gone() const {
 void Onboarding::StartRound() {
   if (Gone()) return;
   if (!IsDone()) SetOnboarding(true);
+  const LocalAdNetwork* ads = GetEngine().FindSystem<LocalAdNetwork>();
+  _roundWaits = ads && ads->IsShowingAd();
+  if (_roundWaits) return;
   if (Node* n = Rounds[indexRound].Get()) n->SetActive(true);
+}
+
+void Onboarding::Update() {
+  if (_roundWaits) StartRound();
 }
 
 void Onboarding::EndRound() {
   if (Gone()) return;
+  _roundWaits = false;
   SetOnboarding(false);
   if (Node* n = Rounds[indexRound].Get()) n->SetActive(false);
   ++indexRound;

@@ -22,7 +22,8 @@ class Onboarding : public Singleton<Onboarding> {
   static bool IsDone();
   static void SetIsDone(bool done);
 
-  // Shows the current round (again, if it is already shown).
+  // Shows the current round (again, if it is already shown); behind a full-screen ad it waits for
+  // the ad to close, so the hint is not shown where nobody can read it.
   void StartRound();
   // The hero has been moved into a room: the round goes, and after the last one the onboarding.
   void EndRound();
@@ -30,6 +31,7 @@ class Onboarding : public Singleton<Onboarding> {
  protected:
   void OnEnable() override;
   void Start() override;
+  void Update() override;
   void OnDestroy() override;
 
  private:
@@ -38,7 +40,8 @@ class Onboarding : public Singleton<Onboarding> {
   void SetOnboarding(bool on);
 
   bool _created = false;
-  bool _holding = false;  // this onboarding set the controller's IsOnboarding and has not cleared it
+  bool _holding = false;
+  bool _roundWaits = false;  // the current round is to be shown once no full-screen ad is  // this onboarding set the controller's IsOnboarding and has not cleared it
 };
 
 }  // namespace kb

@@ -30,6 +30,7 @@ namespace {
 
 constexpr const char* kWhere = "Level tutorial: ";
 constexpr float kHandScale = 175;  // pixels per skeleton unit: a hand about 160 pixels tall
+constexpr float kHandBesideHero = 50;  // pixels from the hero's right edge to the fingertip
 
 std::string Say(const std::string& text) { return Localization::HasTerm(text) ? Localization::Term(text) : text; }
 
@@ -65,8 +66,29 @@ Node* Bubble(Node* parent, const std::string& name, const std::string& text, Vec
   return body->GetNode();
 }
 
+// Where the hand's fingertip goes: the hand and its chevrons rise above that point, so the
+// fingertip stays low and to the side of every power number: beside the hero's body (his number
+// is over his head) and on the floor of the room where he will land (its things and their
+// numbers stand to the right of that).
+Node* HandPointBeside(Node* hero) {
+  Node* point = hero->Find("HandPoint");
+  if (point) return point;
+  point = hero->CreateChild("HandPoint");
+  const auto* rect = hero->GetComponent<RectTransform>();
+  const Rect r = rect ? rect->LocalRect() : Rect{};
+  point->SetLocalPosition({r.x + r.w + kHandBesideHero, r.y + r.h * 0.3f});
+  return point;
+}
+
+Node* HandPointIn(Node* room) {
+  auto* r = room->GetComponent<RoomTower>();
+  return r && r->spawnPoint ? r->spawnPoint->GetNode() : room;
+}
+
 // The hand, its ring and the arrows of a drag hint from the hero to `to`.
 void BuildHand(Node* parent, OnboardingHandLoop& loop, Node* hero, Node* to) {
+  if (hero) hero = HandPointBeside(hero);
+  if (to) to = HandPointIn(to);
   RectTransform* arrows = UiFactory::CreateRect(parent, "Arrows", {0, 64});
   auto* chevrons = arrows->GetNode()->AddComponent<ArrowGraphic>();
   chevrons->SetColor(Palette::Gold);
@@ -133,7 +155,7 @@ bool BuildOnboarding1(LevelMap& map, Node* root, const Json& t, Node* hero) {
   solid->SetColor(Palette::Gold);
   solid->outline = 5;
   Node* text2 = Hint(round2, "Text2", t.GetString("text2", "More power wins, and takes the loser's power!"),
-                     {860, 170}, {0, OnboardingBuilder::kHintY});
+                     {860, 160}, {0, OnboardingBuilder::kHintY});
 
   o->Round1.Reset(round1);
   o->Round2.Reset(round2);
@@ -208,7 +230,7 @@ void OnboardingBuilder::Build(LevelMap& map, const Json& tutorial) {
       built = true;
     }
   } else if (kind == "Tutorial") {
-    Hint(root, "Text", tutorial.GetString("text"), {940, 170}, {0, kHintY});
+    Hint(root, "Text", tutorial.GetString("text"), {940, 156}, {0, kHintY});
     root->AddComponent<Tutorial>();
     built = true;
   } else {

@@ -24,8 +24,9 @@ class OnboardingBuilder {
   // The room of a visit tower, from its letter and number ("B2"); null when there is none.
   static Node* FindRoom(LevelMap& map, const std::string& place);
 
-  // Where the hint texts stand on the level's canvas (pixels from the map's origin).
-  static constexpr float kHintY = 520;
+  // Where the hint texts stand on the level's canvas (pixels from the map's origin): on the
+  // ground, under the towers and above the banner, where they cover no roof and no number.
+  static constexpr float kHintY = -718;
   // Sorting order of everything the tutorials draw: over the towers and the units.
   static constexpr int kSortingOrder = 60;
 };

@@ -12,9 +12,11 @@ namespace kb {
 
 void GameController::OnHeroDragTurnStarted() {
   if (Onboarding* o = Onboarding::Instance()) o->StartRound();
+  WatchStranding();
 }
 
 void GameController::OnHeroMovedToSlot() {
+  FollowDrop();
   if (Onboarding1* o1 = Onboarding1::Instance()) o1->ShowRound2();
   if (Onboarding* o = Onboarding::Instance()) o->EndRound();
 }

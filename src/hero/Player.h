@@ -95,6 +95,8 @@ class Player : public Unit, public IAnim, public PointerHandler, public PhysicsL
   void OnDeSelected();
   void DrawOnTop(bool onTop);
   void ValidateChooseRoom();
+  // The player holds him in his Drag turn (picked up and not yet put down).
+  bool IsHeld() const;
   std::pair<bool, int> CheckCorrectAreaVisitTower() const;
   std::pair<bool, int> CheckCorrectAreaOldVisitTower() const;
   std::pair<bool, int> CheckCorrectAreaHomeTower() const;
@@ -114,6 +116,8 @@ class Player : public Unit, public IAnim, public PointerHandler, public PhysicsL
   // Appearance
   void ChangeSword(const std::string& swordName);
   void DontUseSwordAnymore();
+  // Dresses the skeleton: his weapons, the default body and the worn skin.
+  void ApplySkins();
 
   // Boss fight
   void TapToStartFightingBoss();
@@ -210,7 +214,6 @@ class Player : public Unit, public IAnim, public PointerHandler, public PhysicsL
   void FitSearchArea();
   Vec2 PointerScreenPosition() const;
   bool IsDragAllowed() const;
-  void ApplySkins();
   void SetColliders(bool on);
 
   // Search and fight (PlayerFight.cpp)
@@ -219,6 +222,11 @@ class Player : public Unit, public IAnim, public PointerHandler, public PhysicsL
   void Fight(Unit* enemy);
   void BossKill(Unit* boss);
   void AfterAttack();
+  // Nothing left to deal with in his room: the drag, the next visit tower, the boss or the win.
+  void RoomDone();
+  void KeepFallInRoom();
+  static constexpr float kFallWallMargin = 0.25f;  // world units between his head and the wall
+  static constexpr float kFallSlideSeconds = 0.35f;
   void BeingAttackedCallback();
   static bool IsWinCondition(ELevelCondition condition);
   std::string DeathAnimation() const;

@@ -135,6 +135,8 @@ Unit* Player::FindBoss() const {
 void Player::PlayerFightBoss() {
   if (isFightBoss) return;
   isFightBoss = true;
+  // He steps out of his room onto the ground: the foot of the blown-up tower must not hide him.
+  DrawOnTop(true);
   if (LevelMap* map = Map()) map->MoveToBoss();
   if (Tower* visit = VisitTowerNow()) visit->ExploreTower();
   if (LevelMap* map = Map())

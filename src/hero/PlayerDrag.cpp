@@ -44,6 +44,11 @@ int RoomUnderPointer(const Tower* tower, Vec2 screen) {
 
 Vec2 Player::PointerScreenPosition() const { return GetEngine().System<InputSystem>().PointerPosition(); }
 
+bool Player::IsHeld() const {
+  const FingerSelectable* s = selectableByFinger.Get();
+  return turn == ETurn::Drag && s && s->IsSelected();
+}
+
 bool Player::IsDragAllowed() const {
   PlayerHost* host = Host();
   return (!host || host->GameState() == EGameState::Playing) && turn == ETurn::Drag;

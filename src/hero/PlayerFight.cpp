@@ -19,6 +19,7 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 #include "services/SoundController.h"
 
 namespace kb {
@@ -44,8 +45,14 @@ void Player::SearchingTarget() {
   std::erase_if(_cachedSearchCollider, [this](Collider2D* c) {
     return c->GetNode()->CompareTag("Ground") || c == coll2D.Get() || c == groundCollider.Get();
   });
+  // Spent things that go on standing (an opened chest) are nothing to search for: without them
+  // the room is done, and whatever the hero dealt with last, the level goes on from there.
+  std::erase_if(_cachedSearchCollider, [](Collider2D* c) {
+    IUnit* unit = c->GetNode()->GetComponentInParent<IUnit>();
+    return unit && unit->State() == EUnitState::Invalid;
+  });
   if (_cachedSearchCollider.empty()) {
-    StartDragTurn();
+    RoomDone();
     return;
   }
 
@@ -175,8 +182,7 @@ void Player::BossKill(Unit* boss) {
   });
 }
 
-// Half a second after an attack ends: the next target in the room, the drag, the next visit
-// tower, the boss, or the win.
+// Half a second after an attack ends: the next target in the room, or the room is done.
 void Player::AfterAttack() {
   if (Unit* target = _target.Get()) {
     if (target->Type() == EUnitType::Boss) {
@@ -196,7 +202,12 @@ void Player::AfterAttack() {
       return;
     }
   }
+  RoomDone();
+}
+
+void Player::RoomDone() {
   StartDragTurn();
+  Tower* visit = VisitTowerNow();
   if (visit && !visit->IsClearTower()) return;
   LevelMap* map = Map();
   if (!map) return;
@@ -206,6 +217,7 @@ void Player::AfterAttack() {
   }
   ELevelCondition condition = Condition();
   if (condition == ELevelCondition::KillBoss) {
+    if (isFightBoss) return;  // the approach happens once; he waits where it left him
     PlayerFightBoss();
     After(2.0f, [this] {
       if (isTapFightLevel) {
@@ -256,6 +268,22 @@ void Player::PlayDead() {
   PlayAnim(name, false);
   IsDie3 = name == "Die3";
   IsDie = true;
+  KeepFallInRoom();
+}
+
+// He falls on his back, his head about his own height left of his feet; standing where he fought,
+// close to the room's left wall, his head would lie through the wall. He slides right as he falls.
+void Player::KeepFallInRoom() {
+  if (isFightBoss) return;  // out on the ground before the boss: no wall behind him
+  Node* node = GetNode();
+  RoomTower* room = node->Parent() ? node->Parent()->GetComponentInParent<RoomTower>() : nullptr;
+  auto* roomRect = room ? room->GetNode()->GetComponent<RectTransform>() : nullptr;
+  auto* mine = node->GetComponent<RectTransform>();
+  if (!roomRect || !mine) return;
+  const Rect walls = roomRect->WorldRect(), me = mine->WorldRect();
+  const float head = me.x + me.w / 2 - me.h;
+  const float overhang = walls.x + kFallWallMargin - head;
+  if (overhang > 0) Tweens::MoveX(node, node->Position().x + overhang, kFallSlideSeconds).SetEase(Ease::OutQuad);
 }
 
 // What killed him decides how he falls. A death the table does not name is the bare-hand one.

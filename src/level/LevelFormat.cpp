@@ -7,6 +7,7 @@
 
 #include "level/LevelClass.h"
 #include "level/LevelReader.h"
+#include "platform/json/JsonReading.h"
 
 namespace kb {
 namespace {
@@ -370,15 +371,16 @@ LevelFormat::Result LevelFormat::ParseText(std::string_view text, const std::str
   return Parse(doc, file);
 }
 
+// The file is named once, as the error's own file: the reader's messages are given without it.
 LevelFormat::Result LevelFormat::ReadFile(const std::string& path) {
+  std::string text;
   std::string why;
-  Json doc = Json::ReadFile(path, &why);
-  if (doc.IsNull() && !why.empty()) {
+  if (!JsonReading::ReadText(path, &text, &why)) {
     Result r;
-    r.errors.push_back(LevelError{path, "", why});
+    r.errors.push_back(LevelError{path, "", "cannot be read"});
     return r;
   }
-  return Parse(doc, path);
+  return ParseText(text, path);
 }
 
 std::vector<std::string> LevelFormat::LevelFiles(const std::string& dir, std::vector<LevelError>* errors) {

@@ -24,6 +24,8 @@ class LevelHost {
   virtual RoomTower* CreateRoomFromTemplate(Node* tower) = 0;
   // The hero's turn is Drag (highlights change only then).
   virtual bool IsHeroDragTurn() const = 0;
+  // The player holds the hero in his Drag turn: only then does a room light up under him.
+  virtual bool IsHeroHeld() const = 0;
   // The level is being played (the game state is Playing).
   virtual bool IsPlaying() const = 0;
 

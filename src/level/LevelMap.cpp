@@ -75,7 +75,12 @@ void LevelMap::PanAndReturn(float x, float seconds) {
 }
 
 void LevelMap::MoveCameraHorizontal() {
-  if (!hasNewVisitTower()) return;
+  if (!hasNewVisitTower()) {
+    // A single tower has no pan to wait for: a level that kept touch off at its start for a
+    // camera look gets it when the intro ends, unless that look is still running.
+    if (DurationMoveCamera != 0 && !_lookingDown) SetTouch(true);
+    return;
+  }
   SetTouch(false);
   size_t n = visitTowers.size();
   float x = (visitTowers[n - 2]->GetNode()->Position().x + visitTowers[n - 1]->GetNode()->Position().x) / 2;
@@ -98,6 +103,7 @@ void LevelMap::MoveCameraVertical(RoomTower* slot) {
   Camera* camera = Camera::Main();
   if (!camera) return;
   SetTouch(false);
+  _lookingDown = true;
   Node* cam = camera->GetNode();
   cam->SetPosition({cam->Position().x, slot->GetNode()->Position().y - 5});
   Tweens::Sequence(GetEngine())
@@ -105,7 +111,10 @@ void LevelMap::MoveCameraVertical(RoomTower* slot) {
       .AppendInterval(1)
       .Append(Tweens::MoveY(cam, CameraOrigin().y, DurationMoveCamera).SetEase(Ease::Linear))
       .AppendInterval(2)
-      .AppendCallback([this] { SetTouch(true); });
+      .AppendCallback([this] {
+        _lookingDown = false;
+        SetTouch(true);
+      });
 }
 
 void LevelMap::ChangeToNewVisitTower() {

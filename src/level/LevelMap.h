@@ -68,6 +68,7 @@ class LevelMap : public Component {
   Vec2 CameraOrigin() const;
   // Pan the camera's x to `x` over `seconds`, hold, pan back to the origin, switch touch on.
   void PanAndReturn(float x, float seconds);
+  bool _lookingDown = false;  // a vertical look runs and gives touch back when it ends
   void GatherUnits();
   template <class F>
   void ForEachUnit(F f);

@@ -167,10 +167,9 @@ void LevelPuzzle::Search(DropReport& report) {
   for (;;) {
     int i = FirstNormal(_heroRoom);
     if (i < 0) {
-      // An opened chest still stands in the room and takes the search for ever.
-      const auto& r = L.rooms[_heroRoom];
-      for (int k = r.first; k < r.first + r.count; ++k)
-        if (L.things[k].kind == Kind::Chest) _outcome = PuzzleOutcome::Stuck;
+      // The room is done after an item (an opened chest goes on standing but counts no more):
+      // the same as after the kill that empties a room, so a kill level is won here too.
+      AfterRoomDone(report);
       return;
     }
     const Layout::Thing& t = L.things[i];
@@ -232,13 +231,14 @@ void LevelPuzzle::Search(DropReport& report) {
   }
 }
 
-// After an item: searching goes on, and a cleared tower hands over to the next one. No win is
-// checked here: a kill level is won only by the kill that leaves the hero's room done.
+// After an item: searching goes on, and a cleared tower hands over to the next one. The win is
+// checked once the room is done.
 void LevelPuzzle::SearchOn() {
   if (IsClearTower(_index) && _index + 1 < VisitTowerCount()) ++_index;
 }
 
-// After a kill that left the hero's room done: he waits for the drag unless the tower is clear.
+// The hero's room is done (its last kill or its last item): he waits for the drag unless the
+// tower is clear.
 void LevelPuzzle::AfterRoomDone(DropReport& report) {
   if (!IsClearTower(_index)) return;
   if (_index + 1 < VisitTowerCount()) {

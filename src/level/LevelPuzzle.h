@@ -32,7 +32,7 @@ enum class PuzzleOutcome {
   Playing,  // the hero waits for the next drag
   Won,
   Lost,
-  Stuck,    // the hero searches for ever and can never be dragged again
+  Stuck,    // the hero can never be dragged again (the rules no longer lead here)
 };
 
 class LevelPuzzle {

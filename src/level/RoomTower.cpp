@@ -1,6 +1,10 @@
 #include "level/RoomTower.h"
 
+#include <algorithm>
+
 #include "level/LevelHost.h"
+#include "level/LevelMap.h"
+#include "level/VisitTower.h"
 #include "level/Unit.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -92,9 +96,19 @@ bool RoomTower::HoldsHero() const {
   return false;
 }
 
+bool RoomTower::IsDropTargetNow() const {
+  LevelHost* host = LevelHost::Find(GetEngine());
+  if (!host || !host->IsHeroHeld() || !IsRoomHaveUnitNotInvalid()) return false;
+  const LevelMap* map = GetNode()->GetComponentInParent<LevelMap>();
+  const VisitTower* visit = map ? map->visitTower() : nullptr;
+  return visit && std::find(visit->slots.begin(), visit->slots.end(), this) != visit->slots.end();
+}
+
+// The pointer crosses every room, the hero's own and the home tower's included, and a mouse
+// passes over them without holding anything: only a room the held hero can enter lights up.
 void RoomTower::OnTouchBegin() {
   isMousePress = true;
-  UpdateStatusSelectRoom(true, true);
+  if (IsDropTargetNow()) UpdateStatusSelectRoom(true, true);
 }
 
 void RoomTower::OnPointerLeave() {

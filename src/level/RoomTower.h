@@ -57,6 +57,8 @@ class RoomTower : public Component, public PointerHandler {
   void Start() override;
 
  private:
+  // The held hero may be dropped here: a room of the current visit tower worth entering.
+  bool IsDropTargetNow() const;
   bool HoldsSpentLock() const;
   bool HoldsHero() const;
 };

@@ -148,6 +148,8 @@ IUnit* UnitBuilder::Create(Node* parent, const LevelUnit& data, const UnitFactor
     label->SetWrap(false);
     label->SetOutline(5, Color::Hex(0x1d1f2b));
     label->SetColor(hero ? Color::Hex(0x9dff8a) : isUnit ? Color::White() : Color::Hex(0xffe066));
+    // Numbers are drawn over every figure: an item's number is not hidden by the enemy beside it.
+    label->SetSortingOrder(kLabelSortingOrder);
   }
   node->SetLayerRecursively(layer);
 

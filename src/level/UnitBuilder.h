@@ -36,6 +36,7 @@ class UnitBuilder {
   static float ThingX(int index, int count, float width);
 
   static constexpr float kLabelFontSize = 44;
+  static constexpr int kLabelSortingOrder = 1;
   static constexpr float kBossLookScale = 1.4f;
 };
 

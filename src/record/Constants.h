@@ -4,6 +4,10 @@
 namespace kb {
 
 struct Constants {
+  // The level counter starts over after this many levels won (the assets past the configured
+  // levels are replayed in between).
+  static constexpr int LEVEL_COUNTER_WRAP = 60;
+
   // Level progress.
   static constexpr const char* CURRENT_LEVEL = "CURRENT_LEVEL";
   static constexpr const char* CURRENT_LOOP_LEVEL = "CURRENT_LOOP_LEVEL";
@@ -88,6 +92,7 @@ struct Constants {
   static constexpr const char* LOADING_SCENE = "LoadingScene";
   static constexpr const char* HOME_SCENE = "HomeScene";
   static constexpr const char* GAME_SCENE = "GameScene";
+  static constexpr const char* COLLECTION_SCENE = "Collection";
 
   // The weapon the hero is using; it selects attack and death animations.
   static constexpr const char* BLADE = "blade";

@@ -1,10 +1,13 @@
 #include "record/Data.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "platform/core/Log.h"
 #include "platform/storage/Preferences.h"
+#include "record/ConfigResources.h"
 #include "record/Constants.h"
 #include "record/DateText.h"
 #include "record/EventController.h"
@@ -13,6 +16,8 @@
 namespace kb {
 
 namespace {
+
+constexpr int kMost = std::numeric_limits<int>::max();
 
 std::string DefaultSkinName(const std::shared_ptr<SkinResources>& skins) {
   if (!skins) return {};
@@ -28,6 +33,7 @@ PreferenceStore* Data::Store() { return &Preferences::Store(); }
 void Data::Reset() {
   IdCheckUnlocked.clear();
   SkinGift.reset();
+  LibraryItemInfo = -1;
   AchievementId.clear();
   DailyQuestId.clear();
 }
@@ -38,6 +44,36 @@ std::string Data::GetString(const std::string& key, const std::string& defaultVa
   return Preferences::Store().GetString(key, defaultValue);
 }
 void Data::SetString(const std::string& key, const std::string& value) { Preferences::Store().SetString(key, value); }
+int Data::GetClamped(const std::string& key, int defaultValue, int lo, int hi) {
+  PreferenceStore& store = Preferences::Store();
+  if (!store.HasKey(key)) return defaultValue;
+  int64_t value = store.GetInt(key, 0);
+  if (value == 0 && store.GetInt(key, 1) == 1) {  // held as text
+    const std::string text = store.GetString(key);
+    int64_t parsed = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+    if (ec != std::errc() || end != text.data() + text.size()) {
+      Log::WarnOnce("record-text:" + key + ":" + text,
+                    "The record's " + key + " holds the text \"" + text + "\", not a number; it reads as " +
+                        std::to_string(defaultValue));
+      return defaultValue;
+    }
+    value = parsed;
+  }
+  const int64_t clamped = std::clamp<int64_t>(value, lo, hi);
+  if (clamped != value)
+    Log::WarnOnce("record-range:" + key + ":" + std::to_string(value),
+                  "The record's " + key + " holds " + std::to_string(value) + ", outside " + std::to_string(lo) + " to " +
+                      std::to_string(hi) + "; it reads as " + std::to_string(clamped));
+  return static_cast<int>(clamped);
+}
+
+int Data::HighestLevelCounter() { return std::max(ConfigResources::MaxLevel(), Constants::LEVEL_COUNTER_WRAP) - 1; }
+
+int Data::SaturatingSum(int a, int b) {
+  return static_cast<int>(std::clamp<int64_t>(int64_t{a} + b, 0, std::numeric_limits<int>::max()));
+}
+
 bool Data::GetBool(const std::string& key, bool defaultValue) { return GetInt(key, defaultValue ? 1 : 0) > 0; }
 void Data::SetBool(const std::string& key, bool value) { SetInt(key, value ? 1 : 0); }
 
@@ -48,15 +84,16 @@ std::string Data::OwnItemShopKey(int item) { return Constants::OWN_ITEM_SHOP + s
 std::string Data::ActionTimeKey(const std::string& action) { return action + Constants::TIME_SUFFIX; }
 
 // Level progress.
-int Data::CurrentLevel() { return GetInt(Constants::CURRENT_LEVEL, 0); }
+int Data::CurrentLevel() { return GetClamped(Constants::CURRENT_LEVEL, 0, 0, HighestLevelCounter()); }
 void Data::SetCurrentLevel(int v) { SetInt(Constants::CURRENT_LEVEL, v); }
-int Data::CurrentLoopLevel() { return GetInt(Constants::CURRENT_LOOP_LEVEL, -1); }
+// An asset index, checked against the assets by the level picker; only "none" bounds it below.
+int Data::CurrentLoopLevel() { return GetClamped(Constants::CURRENT_LOOP_LEVEL, -1, -1, kMost); }
 void Data::SetCurrentLoopLevel(int v) { SetInt(Constants::CURRENT_LOOP_LEVEL, v); }
 bool Data::IsWinCurrentLoopLevel() { return GetBool(Constants::IS_WIN_CURRENT_LOOP_LEVEL, false); }
 void Data::SetIsWinCurrentLoopLevel(bool v) { SetBool(Constants::IS_WIN_CURRENT_LOOP_LEVEL, v); }
-int Data::MaxLevel() { return GetInt(Constants::MAX_LEVEL, 0); }
+int Data::MaxLevel() { return GetClamped(Constants::MAX_LEVEL, 0, 0, HighestLevelCounter()); }
 void Data::SetMaxLevel(int v) { SetInt(Constants::MAX_LEVEL, v); }
-int Data::CountPlayLevel() { return GetInt(Constants::COUNT_PLAY_LEVEL, 0); }
+int Data::CountPlayLevel() { return GetClamped(Constants::COUNT_PLAY_LEVEL, 0, 0, kMost); }
 void Data::SetCountPlayLevel(int v) { SetInt(Constants::COUNT_PLAY_LEVEL, v); }
 int Data::GetCacheLevelIndex(int slot) { return GetInt(CacheLevelIndexKey(slot), 0); }
 void Data::SetCacheLevelIndex(int slot, int level) { SetInt(CacheLevelIndexKey(slot), level); }
@@ -64,14 +101,14 @@ int Data::UnlockLevel() { return GetInt(Constants::UNLOCK_LEVEL, 0); }
 void Data::SetUnlockLevel(int v) { SetInt(Constants::UNLOCK_LEVEL, v); }
 
 // Currencies.
-int Data::CoinTotal() { return GetInt(Constants::COIN_TOTAL, 0); }
+int Data::CoinTotal() { return GetClamped(Constants::COIN_TOTAL, 0, 0, kMost); }
 void Data::SetCoinTotal(int v) {
   SetInt(Constants::COIN_TOTAL, v);
   EventController::CoinTotalChanged.Emit();
 }
-int Data::CoinPiggyBank() { return GetInt(Constants::COIN_BIGGY_BANK, 0); }
+int Data::CoinPiggyBank() { return GetClamped(Constants::COIN_BIGGY_BANK, 0, 0, kMost); }
 void Data::SetCoinPiggyBank(int v) { SetInt(Constants::COIN_BIGGY_BANK, v); }
-int Data::TotalGoldMedal() { return GetInt(Constants::TOTAL_GOLD_MEDAL, 0); }
+int Data::TotalGoldMedal() { return GetClamped(Constants::TOTAL_GOLD_MEDAL, 0, 0, kMost); }
 void Data::SetTotalGoldMedal(int v) {
   SetInt(Constants::TOTAL_GOLD_MEDAL, v);
   EventController::MedalTotalChanged.Emit();

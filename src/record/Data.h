@@ -30,12 +30,24 @@ class Data {
   static void SetString(const std::string& key, const std::string& value);
   static bool GetBool(const std::string& key, bool defaultValue = false);
   static void SetBool(const std::string& key, bool value);
+  // A stored number read within [lo, hi]: one out of range reads as the nearest bound, a text
+  // reads as its number (else as the default), each said once in the log. Damaged counters then
+  // cannot run the game past its levels or overflow a sum.
+  static int GetClamped(const std::string& key, int defaultValue, int lo, int hi);
+  // The highest level counter the game can reach: the configured levels or the counter's wrap,
+  // whichever is more, less one.
+  static int HighestLevelCounter();
+  // a + b within [0, the 32-bit limit]: coins, medals and counts never wrap round.
+  static int SaturatingSum(int a, int b);
 
   // Class-level fields, not stored.
   // The key of the next IsUnlocked access; set it and access IsUnlocked in the same step.
   static inline std::string IdCheckUnlocked;
   // The skin handed from the progress gift to the gift popup.
   static inline std::optional<SkinData> SkinGift;
+  // The library character handed from its entry to the information popup, by its place in the
+  // library catalogue (-1: none).
+  static inline int LibraryItemInfo = -1;
   // Suffixes of the achievement and daily-quest counter keys (nothing sets them).
   static inline std::string AchievementId, DailyQuestId;
 

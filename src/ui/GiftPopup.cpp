@@ -11,12 +11,12 @@
 namespace kb {
 
 Popup* GiftPopup::Create(Node* parent) {
-  auto* popup = PopupLayout::Create<GiftPopup>(parent, "GiftPopup", {860, 1000}, "A gift for you!");
+  auto* popup = PopupLayout::CreateWithTerm<GiftPopup>(parent, "GiftPopup", {860, 1000}, "GiftForYou");
   Node* card = PopupLayout::Card(popup);
   popup->hero.Reset(HeroFigure::Create(card, "Hero", 400, {0, -240}));
   popup->skinName.Reset(UiStyle::CreateText(card, "SkinName", "", 56, {700, 80}, Palette::Ink, {0, 340}));
   popup->skinName->SetBold(true);
-  Button* claim = UiStyle::CreateButton(card, "ClaimButton", "Claim", {440, 150}, Palette::Green, {0, -360});
+  Button* claim = UiStyle::CreateTermButton(card, "ClaimButton", "Claim", {440, 150}, Palette::Green, {0, -360});
   claim->onClick.Connect([popup] { popup->OnClickClaim(); });
   return popup;
 }

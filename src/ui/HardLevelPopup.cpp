@@ -50,14 +50,14 @@ Label* Offer(Node* card, const std::string& name, const char* weapon, Color colo
   slot->SetRaycastTarget(false);
   slot->GetRectTransform()->SetAnchoredPosition({x, 40});
   Node* s = slot->GetNode();
-  UiStyle::CreateText(s, "Weapon", weapon, 54, {300, 80}, Palette::Ink, {0, 150})->SetBold(true);
+  UiStyle::CreateTermText(s, "Weapon", weapon, 54, {300, 80}, Palette::Ink, {0, 150})->SetBold(true);
   Image* icon = UiFactory::CreateImage(s, "Icon", {170, 170}, color, Image::ShapeKind::Circle);
   icon->SetOutline(5, Palette::Outline);
   icon->SetRaycastTarget(false);
   icon->GetRectTransform()->SetAnchoredPosition({0, 20});
   draw(icon->GetNode());
   Label* bonus = UiStyle::CreateHeadline(s, "Bonus", "+0", 64, {300, 90}, {0, -110});
-  Button* button = UiStyle::CreateButton(card, "Claim" + name + "Button", "Claim", {300, 130}, Palette::Purple, {x, -300});
+  Button* button = UiStyle::CreateTermButton(card, "Claim" + name + "Button", "Claim", {300, 130}, Palette::Purple, {x, -300});
   button->onClick.Connect(std::move(claim));
   return bonus;
 }
@@ -65,12 +65,12 @@ Label* Offer(Node* card, const std::string& name, const char* weapon, Color colo
 }  // namespace
 
 Popup* HardLevelPopup::Create(Node* parent) {
-  auto* popup = PopupLayout::Create<HardLevelPopup>(parent, "HardLevelPopup", {900, 1080}, "Hard level!");
+  auto* popup = PopupLayout::CreateWithTerm<HardLevelPopup>(parent, "HardLevelPopup", {900, 1080}, "HardLevel");
   Node* card = PopupLayout::Card(popup);
-  UiStyle::CreateText(card, "Message", "Take a weapon for this one", 52, {760, 80}, Palette::Ink, {0, 360})->SetBold(true);
+  UiStyle::CreateTermText(card, "Message", "TakeAWeapon", 52, {760, 80}, Palette::Ink, {0, 360})->SetBold(true);
   popup->numberAdd1.Reset(Offer(card, "Knuckle", "Knuckle", Palette::Blue, -195, &DrawKnuckle, [popup] { popup->OnClickClaimKnuckle(); }));
   popup->numberAdd2.Reset(Offer(card, "Hammer", "Hammer", Palette::Red, 195, &DrawHammer, [popup] { popup->OnClickClaimHammer(); }));
-  Button* close = UiStyle::CreateButton(card, "CloseButton", "No thanks", {380, 120}, Palette::Orange, {0, -440});
+  Button* close = UiStyle::CreateTermButton(card, "CloseButton", "NoThanks", {380, 120}, Palette::Orange, {0, -440});
   close->onClick.Connect([popup] { popup->OnClickClose(); });
   return popup;
 }

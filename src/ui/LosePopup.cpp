@@ -24,19 +24,19 @@
 namespace kb {
 
 Popup* LosePopup::Create(Node* parent) {
-  auto* popup = PopupLayout::Create<LosePopup>(parent, "LosePopup", {900, 1160}, "Oh no!");
+  auto* popup = PopupLayout::CreateWithTerm<LosePopup>(parent, "LosePopup", {900, 1160}, "OhNo");
   Node* card = PopupLayout::Card(popup);
-  UiStyle::CreateText(card, "Message", "The hero was defeated", 56, {760, 90}, Palette::Ink, {0, 430})->SetBold(true);
+  UiStyle::CreateTermText(card, "Message", "HeroDefeated", 56, {760, 90}, Palette::Ink, {0, 430})->SetBold(true);
   popup->player.Reset(HeroFigure::Create(card, "Hero", 340, {0, 20}));
 
-  Button* replay = UiStyle::CreateButton(card, "RetryButton", "Try again", {520, 170}, Palette::Green, {0, -190});
+  Button* replay = UiStyle::CreateTermButton(card, "RetryButton", "TryAgain", {520, 170}, Palette::Green, {0, -190});
   replay->onClick.Connect([popup] { popup->OnClickReplay(); });
   popup->tapToReplayButton.Reset(replay->GetNode());
   replay->GetNode()->SetActive(false);
 
-  Button* home = UiStyle::CreateButton(card, "HomeButton", "Home", {300, 140}, Palette::Orange, {-170, -400});
+  Button* home = UiStyle::CreateTermButton(card, "HomeButton", "Home", {300, 140}, Palette::Orange, {-170, -400});
   home->onClick.Connect([popup] { popup->OnClickHomeButton(); });
-  Button* skip = UiStyle::CreateButton(card, "SkipButton", "Skip", {300, 140}, Palette::Purple, {170, -400});
+  Button* skip = UiStyle::CreateTermButton(card, "SkipButton", "Skip", {300, 140}, Palette::Purple, {170, -400});
   skip->onClick.Connect([popup] { popup->OnClickSkipButton(); });
   Image* badge = UiFactory::CreateImage(skip->GetNode(), "AdBadge", {80, 52}, Palette::Gold, Image::ShapeKind::RoundedRect);
   badge->SetCornerRadius(14);

@@ -7,7 +7,10 @@ namespace kb {
 
 void MoveOutAnimation::Play() {
   Node* n = GetNode();
-  if (positionOrigin == Vec2{}) positionOrigin = n->LocalPosition();
+  if (!hasPositionOrigin) {
+    positionOrigin = n->LocalPosition();
+    hasPositionOrigin = true;
+  }
   Vec2 step{};
   switch (direction) {
     case DirectionMoveOut::TOP: step = {0, offset}; break;
@@ -20,7 +23,7 @@ void MoveOutAnimation::Play() {
 
 void MoveOutAnimation::Reset() {
   Tweens::Kill(this);
-  if (positionOrigin != Vec2{}) GetNode()->SetLocalPosition(positionOrigin);
+  if (hasPositionOrigin) GetNode()->SetLocalPosition(positionOrigin);
 }
 
 void MoveOutAnimation::OnDestroy() { Tweens::Kill(this); }

@@ -17,6 +17,8 @@ class MoveOutAnimation : public Component {
   float duration = 0.5f;
   Ease ease = Ease::InBack;
   Vec2 positionOrigin{};
+  // Whether positionOrigin was taken: (0, 0) is a real place to come back to.
+  bool hasPositionOrigin = false;
 
   void Play();
   void Reset();

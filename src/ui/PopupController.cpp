@@ -54,7 +54,7 @@ Node* PopupController::BuildLoadingOverlay(Node* parent) {
   n->AddComponent<SortingGroup>()->SetSortingOrder(kPopupCanvasOrder + kLoadingOrderAbovePopups);
   n->AddComponent<CanvasGroup>();
   loadingHero.Reset(HeroFigure::Create(n, "Hero", 360, {0, -60}));
-  UiStyle::CreateHeadline(n, "Text", "Loading...", 72, {600, 110}, {30, -190});
+  UiStyle::Localize(UiStyle::CreateHeadline(n, "Text", "", 72, {600, 110}, {30, -190}), "Loading");
   Node* spinner = UiStyle::CreateCoinIcon(n, 80, {-230, -190});
   spinner->AddComponent<Spinner>();
   n->SetActive(false);
@@ -75,18 +75,26 @@ void PopupController::OnDestroy() {
 void PopupController::Initialize() {
   if (_initialized) return;
   _initialized = true;
+  for (const auto& make : popupTemplates) Instantiate(make);
+}
+
+void PopupController::AddTemplate(PopupTemplate make) {
+  Initialize();
+  Instantiate(make);
+  popupTemplates.push_back(std::move(make));
+}
+
+void PopupController::Instantiate(const PopupTemplate& make) {
   Node* parent = canvas ? canvas->GetNode() : GetNode();
-  for (const auto& make : popupTemplates) {
-    Popup* popup = make ? make(parent) : nullptr;
-    if (!popup) continue;
-    popup->GetNode()->SetActive(false);
-    popup->Initialize(this);
-    popup->SetOrder(BaseOrder() + 1);
-    auto [it, added] = _popupDict.emplace(std::type_index(typeid(*popup)), popup);
-    if (!added) {
-      Log::Error("Two popup templates of the class ", typeid(*popup).name(), "; the second is not used");
-      popup->GetNode()->Destroy();
-    }
+  Popup* popup = make ? make(parent) : nullptr;
+  if (!popup) return;
+  popup->GetNode()->SetActive(false);
+  popup->Initialize(this);
+  popup->SetOrder(BaseOrder() + 1);
+  auto [it, added] = _popupDict.emplace(std::type_index(typeid(*popup)), popup);
+  if (!added) {
+    Log::Error("Two popup templates of the class ", typeid(*popup).name(), "; the second is not used");
+    popup->GetNode()->Destroy();
   }
   // The loading overlay stays drawn above every popup.
   if (Node* l = loading.Get()) l->SetAsLastSibling();

@@ -39,6 +39,14 @@ class PopupController : public Singleton<PopupController> {
 
   void Initialize();
   bool IsInitialized() const { return _initialized; }
+  // A popup of a later part of the game (a scene of its own adds its popups when it is first
+  // built): the controller is initialized and the popup made at once.
+  void AddTemplate(PopupTemplate make);
+  template <class T>
+  bool Has() {
+    Initialize();
+    return _popupDict.count(std::type_index(typeid(T))) > 0;
+  }
 
   template <class T>
   T* Show(std::any showData = {}, ShowAction action = ShowAction::DismissCurrent) {
@@ -97,6 +105,7 @@ class PopupController : public Singleton<PopupController> {
   void SwitchLevelTouchOff();
   void SwitchLevelTouchOn();
   Node* BuildLoadingOverlay(Node* parent);
+  void Instantiate(const PopupTemplate& make);
 
   std::map<std::type_index, Popup*> _popupDict;
   std::list<Popup*> _popups;

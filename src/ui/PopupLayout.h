@@ -19,10 +19,21 @@ class PopupLayout {
     return popup;
   }
 
+  // The same, the title being a term that follows the chosen language.
+  template <class T>
+  static T* CreateWithTerm(Node* parent, const std::string& name, Vec2 cardSize, const std::string& titleTerm) {
+    T* popup = Create<T>(parent, name, cardSize, titleTerm);
+    LocalizeTitle(popup, titleTerm);
+    return popup;
+  }
+
   // The card of a popup (the container's first child), where its content goes.
   static Node* Card(Popup* popup);
+  // A round close button at the card's top right corner.
+  static Node* CloseCorner(Popup* popup, Vec2 cardSize);
 
  private:
+  static void LocalizeTitle(Popup* popup, const std::string& term);
   static Node* CreateRoot(Node* parent, const std::string& name);
   static Node* CreateCard(Node* root, Vec2 size, const std::string& title);
 };

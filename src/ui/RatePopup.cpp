@@ -10,6 +10,7 @@
 #include "platform/ui/UiFactory.h"
 #include "record/UtilsMain.h"
 #include "ui/Analytics.h"
+#include "ui/ButtonCustom.h"
 #include "ui/FaceGraphic.h"
 #include "ui/PopupHost.h"
 #include "ui/PopupLayout.h"
@@ -19,9 +20,9 @@
 namespace kb {
 
 Popup* RatePopup::Create(Node* parent) {
-  auto* popup = PopupLayout::Create<RatePopup>(parent, "RatePopup", {900, 1000}, "Rate us!");
+  auto* popup = PopupLayout::CreateWithTerm<RatePopup>(parent, "RatePopup", {900, 1000}, "RateUs");
   Node* card = PopupLayout::Card(popup);
-  UiStyle::CreateText(card, "Question", "Do you enjoy the game?", 58, {760, 90}, Palette::Ink, {0, 300})->SetBold(true);
+  UiStyle::CreateTermText(card, "Question", "RateQuestion", 58, {760, 90}, Palette::Ink, {0, 300})->SetBold(true);
 
   RectTransform* faceRect = UiFactory::CreateRect(card, "Emoji", {260, 260}, {0, 90});
   auto* face = faceRect->GetNode()->AddComponent<FaceGraphic>();
@@ -35,11 +36,10 @@ Popup* RatePopup::Create(Node* parent) {
     auto* star = UiFactory::CreateRect(hit->GetNode(), "Shape", {140, 140})->GetNode()->AddComponent<StarGraphic>();
     star->SetRaycastTarget(false);
     popup->listStar.emplace_back(star);
-    auto* button = hit->GetNode()->AddComponent<Button>();
-    button->SetTransition(Selectable::Transition::Scale);
+    auto* button = hit->GetNode()->AddComponent<ButtonCustom>();
     button->onClick.Connect([popup, i] { popup->OnClickStar(i + 1); });
   }
-  Button* close = UiStyle::CreateButton(card, "CloseButton", "OK", {440, 150}, Palette::Green, {0, -340});
+  Button* close = UiStyle::CreateTermButton(card, "CloseButton", "Ok", {440, 150}, Palette::Green, {0, -340});
   close->onClick.Connect([popup] { popup->OnClickClose(); });
   popup->Redraw();
   return popup;

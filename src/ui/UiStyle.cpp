@@ -1,11 +1,13 @@
 #include "ui/UiStyle.h"
 
 #include "platform/core/Node.h"
+#include "platform/l10n/LocalizedTerm.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
+#include "ui/ButtonCustom.h"
 #include "ui/CoinTotal.h"
 
 namespace kb {
@@ -43,9 +45,8 @@ Button* UiStyle::CreateButton(Node* parent, const std::string& name, const std::
   label->SetBestFit(true, 14);
   label->SetWrap(false);
 
-  auto* button = n->AddComponent<Button>();
+  auto* button = n->AddComponent<ButtonCustom>();
   button->SetTargetGraphic(top);
-  button->SetTransition(Selectable::Transition::Scale);
   return button;
 }
 
@@ -131,6 +132,37 @@ Image* UiStyle::CreateFullScreen(Node* parent, const std::string& name, Color co
 void UiStyle::Anchor(RectTransform* rect, Vec2 anchor, Vec2 anchoredPosition) {
   rect->SetAnchors(anchor, anchor);
   rect->SetAnchoredPosition(anchoredPosition);
+}
+
+void UiStyle::Localize(Label* label, const std::string& termKey) {
+  if (!label) return;
+  Node* n = label->GetNode();
+  LocalizedTerm* term = n->GetComponent<LocalizedTerm>();
+  if (!term) term = n->AddComponent<LocalizedTerm>();
+  Ref<Label> ref(label);
+  term->SetApply([ref](const std::string& text) {
+    if (Label* l = ref.Get()) l->SetText(text);
+  });
+  term->SetTerm(termKey);
+}
+
+Label* UiStyle::Caption(Button* button) {
+  Node* text = button ? button->GetNode()->FindDeep("Text") : nullptr;
+  return text ? text->GetComponent<Label>() : nullptr;
+}
+
+Button* UiStyle::CreateTermButton(Node* parent, const std::string& name, const std::string& termKey, Vec2 size,
+                                  Color face, Vec2 anchoredPosition) {
+  Button* b = CreateButton(parent, name, "", size, face, anchoredPosition);
+  Localize(Caption(b), termKey);
+  return b;
+}
+
+Label* UiStyle::CreateTermText(Node* parent, const std::string& name, const std::string& termKey, float fontSize,
+                               Vec2 size, Color color, Vec2 anchoredPosition) {
+  Label* l = CreateText(parent, name, "", fontSize, size, color, anchoredPosition);
+  Localize(l, termKey);
+  return l;
 }
 
 }  // namespace kb

@@ -26,6 +26,7 @@ struct Palette {
   static constexpr Color Green = Color::Hex(0x35b864);
   static constexpr Color Blue = Color::Hex(0x3d8fe0);
   static constexpr Color Orange = Color::Hex(0xf59b23);
+  static constexpr Color OrangeDeep = Color::Hex(0xd35400);  // white text stays readable on it
   static constexpr Color Purple = Color::Hex(0x9b59d0);
   static constexpr Color Red = Color::Hex(0xe8534a);
   static constexpr Color Gold = Color::Hex(0xffc83d);
@@ -57,6 +58,17 @@ class UiStyle {
   static Image* CreateFullScreen(Node* parent, const std::string& name, Color color);
   // Anchors a rectangle to a point of its parent (0..1 on each axis), keeping its size.
   static void Anchor(RectTransform* rect, Vec2 anchor, Vec2 anchoredPosition);
+
+  // Binds a label to a term of the term tables: it follows the chosen language, live.
+  static void Localize(Label* label, const std::string& termKey);
+  // The caption of a button made by CreateButton.
+  static Label* Caption(Button* button);
+  // A button whose caption is a term.
+  static Button* CreateTermButton(Node* parent, const std::string& name, const std::string& termKey, Vec2 size,
+                                  Color face, Vec2 anchoredPosition = {});
+  // A text that is a term.
+  static Label* CreateTermText(Node* parent, const std::string& name, const std::string& termKey, float fontSize,
+                               Vec2 size, Color color, Vec2 anchoredPosition = {});
 };
 
 }  // namespace kb

@@ -1,5 +1,7 @@
 #include "ui/WinPopup.h"
 
+#include "platform/l10n/Localization.h"
+
 #include <string>
 
 #include "platform/skeleton/SkeletonGraphic.h"
@@ -28,7 +30,7 @@
 namespace kb {
 
 Popup* WinPopup::Create(Node* parent) {
-  auto* popup = PopupLayout::Create<WinPopup>(parent, "WinPopup", {940, 1380}, "Level Complete!");
+  auto* popup = PopupLayout::CreateWithTerm<WinPopup>(parent, "WinPopup", {940, 1380}, "LevelComplete");
   WinPopupLayout::Build(popup);
   popup->rewardButton->onClick.Connect([popup] { popup->OnClickAds(); });
   popup->nextButton->GetComponent<Button>()->onClick.Connect([popup] { popup->OnClickContinue(); });
@@ -80,7 +82,7 @@ void WinPopup::Update() {
     valueReward = 200;
   if (valueReward != _shownRewardValue) {
     _shownRewardValue = valueReward;
-    if (Label* t = rewardText.Get()) t->SetText("Claim " + std::to_string(valueReward));
+    if (Label* t = rewardText.Get()) t->SetText(Localization::Term("ClaimValue", {{"VALUE", std::to_string(valueReward)}}));
   }
 
   if (PrefManager::GetInt(UtilsMain::WATCHED_INTERN_ADS) != 1) return;
@@ -168,7 +170,7 @@ void WinPopup::RunHome() {
 
 void WinPopup::StartCoinReward(int amount, Node* from) {
   FinishCoinReward();
-  _coinTarget = Data::CoinTotal() + amount;
+  _coinTarget = Data::SaturatingSum(Data::CoinTotal(), amount);
   if (CoinGeneration* coins = coinGeneration.Get()) {
     coins->GenerateCoin(
         [this] {

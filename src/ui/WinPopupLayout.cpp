@@ -9,6 +9,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
 #include "ui/CoinGeneration.h"
+#include "ui/CurrentSkin.h"
 #include "ui/HeroFigure.h"
 #include "ui/LuckyBar.h"
 #include "ui/PopupLayout.h"
@@ -67,7 +68,7 @@ LuckyBar* BuildLucky(WinPopup* popup, Node* card) {
   const float e4 = lucky->x4Edge * half, e3 = lucky->x3Edge * half;
   Zone(bar, "ZoneX2Left", -half, -e3, Palette::Green, "x2");
   Zone(bar, "ZoneX3Left", -e3, -e4, Palette::Blue, "x3");
-  Zone(bar, "ZoneX4", -e4, e4, Palette::Orange, "x4");
+  Zone(bar, "ZoneX4", -e4, e4, Palette::OrangeDeep, "x4");
   Zone(bar, "ZoneX3Right", e4, e3, Palette::Blue, "x3");
   Zone(bar, "ZoneX2Right", e3, half, Palette::Green, "x2");
   popup->x2.Reset(Marker(bar, "x2", {{-half, -e3}, {e3, half}}));
@@ -113,7 +114,9 @@ void WinPopupLayout::Build(WinPopup* popup) {
   Node* card = PopupLayout::Card(popup);
   Node* root = popup->GetNode();
   Stars(card);
-  popup->player.Reset(HeroFigure::Create(card, "Hero", 300, {0, 110}));
+  // Under the stars with a gap, however high he jumps for joy.
+  popup->player.Reset(HeroFigure::Create(card, "Hero", 270, {0, 95}));
+  popup->player->GetNode()->AddComponent<CurrentSkin>();
 
   // The reward of continuing: a coin and 50.
   Node* reward = UiFactory::CreateRect(card, "Reward", {360, 100}, {0, 20})->GetNode();
@@ -135,12 +138,12 @@ void WinPopupLayout::Build(WinPopup* popup) {
 
   popup->progressGift.Reset(BuildGift(card));
 
-  Button* next = UiStyle::CreateButton(card, "ContinueButton", "Continue", {440, 160}, Palette::Green, {0, -570});
+  Button* next = UiStyle::CreateTermButton(card, "ContinueButton", "Continue", {440, 160}, Palette::Green, {0, -570});
   popup->nextButton.Reset(next->GetNode());
   popup->btnNext.Reset(next->GetNode());
-  Button* retry = UiStyle::CreateButton(card, "ReplayButton", "Replay", {190, 140}, Palette::Blue, {340, -570});
+  Button* retry = UiStyle::CreateTermButton(card, "ReplayButton", "Replay", {190, 140}, Palette::Blue, {340, -570});
   popup->retryButton.Reset(retry->GetNode());
-  UiStyle::CreateButton(card, "HomeButton", "Home", {190, 140}, Palette::Orange, {-340, -570});
+  UiStyle::CreateTermButton(card, "HomeButton", "Home", {190, 140}, Palette::Orange, {-340, -570});
 
   // The counter the coins fly to, at the top of the screen above the shade.
   Node* counter = UiStyle::CreateCoinCounter(root, {});

@@ -40,6 +40,19 @@ TEST(CommandLine, ParsesEveryOptionAndRejectsBadOnes) {
   }
 }
 
+TEST(App, ALevelPastTheLastIsRefusedWithStatusTwo) {
+  test::TempDir dir;
+  for (const char* level : {"61", "2147483647"}) {
+    std::string out;
+    EXPECT_EQ(test::RunGame({"--headless", "--frames", "5", "--level", level, "--data-dir", dir.Path()}, &out), 2)
+        << level << ": " << out;
+    EXPECT_NE(out.find("--level needs a level number from 1 to 60"), std::string::npos) << out;
+  }
+  std::string out;
+  EXPECT_EQ(test::RunGame({"--headless", "--frames", "5", "--level", "99999999999", "--data-dir", dir.Path()}, &out), 2)
+      << out;  // past what a number of the command line holds
+}
+
 TEST(App, HeadlessRunWritesANonBlankScreenshot) {
   test::TempDir dir;
   std::string shot = dir.File("x.png"), out;

@@ -1,5 +1,6 @@
 // Whole runs of the game over a damaged store file and with the clock moved between runs.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -94,6 +95,34 @@ TEST(RobustStart, AnEmptyStoreFileIsSimplyANewRecord) {
   std::string out;
   ASSERT_EQ(test::RunGame({"--headless", "--frames", "10", "--data-dir", tmp.Path()}, &out), 0) << out;
   EXPECT_TRUE(SetAside(tmp.Path()).empty());
+}
+
+int Occurrences(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+TEST(RobustStart, PipesNamedAsItsFilesHoldUpNeitherStartNorExit) {
+  test::TempDir tmp;
+  for (const char* name : {"ads.json", "remote_config.json", "remote_config_active.json", "analytics.jsonl"})
+    ASSERT_EQ(mkfifo((fs::path(tmp.Path()) / name).c_str(), 0600), 0) << name;
+  std::string out;
+  ASSERT_EQ(test::RunGame({"--headless", "--frames", "400", "--data-dir", tmp.Path()}, &out), 0) << out;
+  EXPECT_EQ(Occurrences(out, "it is not a regular file"), 3) << out;  // ads.json and the two remote files
+  EXPECT_EQ(out.find("runtime error"), std::string::npos) << out;
+}
+
+TEST(RobustStart, ADataFolderThatIsAFileIsSaidOnceAndTheGamePlaysOn) {
+  test::TempDir tmp;
+  const fs::path file = fs::path(tmp.Path()) / "data";
+  WriteBytes(file, "not a folder");
+  std::string out;
+  ASSERT_EQ(test::RunGame({"--headless", "--autoplay", "1", "--data-dir", file.string()}, &out), 0) << out;
+  EXPECT_EQ(Occurrences(out, "Cannot create the data folder"), 1) << out;
+  EXPECT_EQ(Occurrences(out, "Analytics: cannot write"), 1) << out;
+  EXPECT_NE(out.find("level 1: won"), std::string::npos) << out;
+  EXPECT_EQ(ReadBytes(file), "not a folder");
 }
 
 TEST(RobustStart, RunsWithTheClockMovedBackAndForwardByDays) {

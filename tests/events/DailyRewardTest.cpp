@@ -262,7 +262,8 @@ TEST_F(DailyRewardTest, TheBadgeFollowsTheDayWhileTheScreenStaysOpen) {
 TEST_F(DailyRewardTest, TheSkinBadgeFollowsTheCoinsAndOtherKindsStayOff) {
   Home();
   Node* canvas = engine->FindNode("Canvas");
-  ButtonNoti* skin = ButtonNoti::Attach(UiStyle::CreateButton(canvas, "TestShop", "", {100, 100}, Palette::Blue)->GetNode(), NotiType::Skin);
+  ButtonNoti* skin = engine->FindNode("ShopButton")->GetComponent<ButtonNoti>();
+  ASSERT_TRUE(skin);
   ButtonNoti* spin = ButtonNoti::Attach(UiStyle::CreateButton(canvas, "TestSpin", "", {100, 100}, Palette::Blue)->GetNode(), NotiType::LuckySpin);
   Steps(2);
   EXPECT_FALSE(skin->IsShown());

@@ -1,6 +1,7 @@
 // The loop with ads that fill (the local ad network): the app-open ad of a second start, the
 // interstitial before the next level, and the larger reward after a rewarded ad.
 #include "flow/GameController.h"
+#include "flow/Tutorial.h"
 #include "platform/ads/HouseAdScreen.h"
 #include "platform/ads/LocalAdNetwork.h"
 #include "platform/ui/Button.h"
@@ -94,6 +95,27 @@ TEST_F(AdsFlowTest, AWatchedRewardPaysTheMultiplierUnderThePointer) {
   ASSERT_TRUE(UntilPlayable());
   EXPECT_EQ(Data::CoinTotal(), 200);
   EXPECT_EQ(Data::CurrentLevel(), 1);
+}
+
+// The claim's ad covers the screen while the next level loads: its tip is still there, to be
+// read, once the ad is closed (the touch that closes the ad is not the one that dismisses it).
+TEST_F(AdsFlowTest, TheNextLevelsTipWaitsForTheClaimsAdToClose) {
+  Data::SetCurrentLevel(2);  // the next level, the fourth, opens with a tip
+  Boot();
+  WinPopup* win = WinLevel();
+  ASSERT_TRUE(win);
+  ASSERT_TRUE(StepUntil([] { return Ads::IsLoadReward(); }, 300));
+  ASSERT_TRUE(PressWhenShown(win, "AdsButton"));
+  ASSERT_TRUE(StepUntil([&] { return Ad() != nullptr; }, 30));
+  Seconds(1.2f);
+  ASSERT_TRUE(StepUntil([&] { return engine->FindObjectOfType<Tutorial>() != nullptr; }, 300));
+  Seconds(0.5f);  // the player reads the ad a moment before closing it
+  ASSERT_TRUE(CloseAd());
+  ASSERT_TRUE(UntilPlayable());
+  Tutorial* tip = engine->FindObjectOfType<Tutorial>();
+  ASSERT_TRUE(tip);
+  EXPECT_TRUE(tip->GetNode()->ActiveInHierarchy());
+  EXPECT_EQ(Data::CurrentLevel(), 3);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <sqlite3.h>
+
 #include <sstream>
 
 #include "flow/AutoPlayer.h"
@@ -7,14 +9,17 @@
 #include "flow/LoadingController.h"
 #include "hero/Player.h"
 #include "level/LevelRoot.h"
+#include "platform/storage/Preferences.h"
 #include "platform/ui/Label.h"
+#include "record/Constants.h"
 #include "record/PrefManager.h"
 #include "services/RemoteConfigController.h"
 #include "support/GameFixture.h"
 #include "ui/Ads.h"
 #include "ui/Analytics.h"
-#include "ui/LosePopup.h"
+#include "ui/BackToHome.h"
 #include "ui/LuckyBar.h"
+#include "ui/LosePopup.h"
 #include "ui/PopupController.h"
 #include "ui/RatePopup.h"
 #include "ui/WinPopup.h"
@@ -57,6 +62,31 @@ TEST_F(GameFlowTest, FirstRunFromLoadingThroughHomeToAWonLevelAndOnToTheNext) {
   EXPECT_EQ(Data::CoinTotal(), 50);
   EXPECT_EQ(InstalledFile(), "Level2.json");
   EXPECT_EQ(Top(), nullptr);
+}
+
+// The main file alone, without what its journal still holds.
+int StoredInMainFile(const std::string& path, const char* key) {
+  sqlite3* db = nullptr;
+  int value = -1;
+  if (sqlite3_open_v2(("file:" + path + "?immutable=1").c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                      nullptr) == SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT int_value FROM prefs WHERE key = ?1", -1, &st, nullptr);
+    sqlite3_bind_text(st, 1, key, -1, SQLITE_STATIC);
+    if (sqlite3_step(st) == SQLITE_ROW) value = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(db);
+  return value;
+}
+
+TEST_F(GameFlowTest, AWonLevelReachesTheStoreFileItselfAtTheLevelsEnd) {
+  Boot();
+  ASSERT_TRUE(UntilScene("HomeScene", 8));
+  StartFromHome();
+  ASSERT_TRUE(PlayLevel());
+  ASSERT_TRUE(StepUntil([&] { return TopIs<WinPopup>() != nullptr; }, 300));
+  EXPECT_EQ(StoredInMainFile(Dir().File(Preferences::kFileName), Constants::CURRENT_LEVEL), 1);
 }
 
 TEST_F(GameFlowTest, ALostLevelOffersRetryWhichReplaysTheSameLevel) {
@@ -130,7 +160,9 @@ TEST_F(GameFlowTest, EachNavigationRunsOnceWhenTheWatchedMarkAlsoArrives) {
   EXPECT_EQ(PrefManager::GetInt(UtilsMain::WATCHED_INTERN_ADS), 1);  // nobody was waiting for it
 
   // The mark alone completes a pending home.
+  // Leaving is asked first.
   ASSERT_TRUE(Press("HomeButton", Game()->GetNode()->GetEngine().SceneRoot()));
+  ASSERT_TRUE(PressWhenShown(TopIs<BackToHome>(), "YesButton"));
   ASSERT_TRUE(UntilScene("HomeScene", 3));
 }
 

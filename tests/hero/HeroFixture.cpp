@@ -88,6 +88,7 @@ void HeroTest::SetUp() {
   game = f.engine.CreateNode("GameController2")->AddComponent<TestGame>();
   sound = f.engine.CreateNode("SoundController")->AddComponent<SoundController>();
   f.host->heroDragTurn = [this] { return hero() && hero()->Turn() == ETurn::Drag; };
+  f.host->heroHeld = [this] { return hero() && hero()->IsHeld(); };
 }
 
 void HeroTest::TearDown() {

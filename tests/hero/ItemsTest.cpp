@@ -111,6 +111,35 @@ TEST_F(ItemsTest, AChestWithoutTheKeySendsHimBackToTheDrag) {
   EXPECT_EQ(game->wins, 0);
 }
 
+// Whatever the hero deals with last in his room, the level goes on from there: a kill level is
+// won once an item after the last enemy is used, and an opened chest of a level that is not won
+// by chests hands him back to the drag instead of holding his search.
+TEST_F(ItemsTest, TheRoomsLastItemEndsItsSearchAndWinsAClearedKillLevel) {
+  struct Case {
+    const char* name;
+    std::string towers;
+    const char* heroExtra;
+    int wins;
+  } cases[] = {
+      {"a sword after the last enemy", OneRoom(R"({"class": "EnemyWolf", "damage": 3}, {"class": "ItemEquip", "damage": 2, "EquipType": "Sword", "itemSwordSkin": "sword"})"), "", 1},
+      {"a chest after the last enemy", OneRoom(R"({"class": "EnemyWolf", "damage": 3}, {"class": "ItemChest"})"), kKey, 1},
+      {"an opened chest with an enemy left elsewhere",
+       R"([{"rooms": [{"units": [{"class": "ItemChest"}]}, {"units": [{"class": "EnemyWolf", "damage": 3}]}]}])", kKey, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    game->wins = 0;
+    game->state = EGameState::Playing;
+    Player* p = Build(LevelFixture::Level(c.towers, 10, "KillAll", "", c.heroExtra));
+    Drag(0, 0);
+    ASSERT_TRUE(StepUntil([&] { return p->Turn() == ETurn::UsingItem; }));
+    ASSERT_TRUE(StepUntil([&] { return p->Turn() == ETurn::Drag || game->wins > 0; }, 5));
+    f.StepSeconds(2);
+    EXPECT_EQ(game->wins, c.wins);
+    EXPECT_EQ(p->Turn(), ETurn::Drag);
+  }
+}
+
 TEST_F(ItemsTest, TheChestWinWaitsLessWhenTheLevelHasALock) {
   Build(LevelFixture::Level(OneRoom(R"({"class": "ItemChest"})"), 10, "CollectChest", "", kKey));
   EXPECT_NEAR(SecondsFromTurnToReport(ETurn::UsingItem), 1.2 + 1.7, 2.0 / 60);

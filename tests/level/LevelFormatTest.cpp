@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "level/LevelFormat.h"
 #include "level/LevelTextFixture.h"
@@ -167,6 +170,20 @@ TEST(LevelFormat, UnreadableFileIsAnErrorNotACrash) {
   EXPECT_FALSE(r.Ok());
   ASSERT_EQ(r.errors.size(), 1u);
   EXPECT_NE(r.errors[0].ToString().find("/nonexistent/Level1.json"), std::string::npos);
+}
+
+// Each problem names its file once, as "file: place: problem".
+TEST(LevelFormat, AFileThatIsNoJsonIsNamedOnce) {
+  namespace fs = std::filesystem;
+  fs::path file = fs::temp_directory_path() / ("kb-level-" + std::to_string(::getpid())) / "Level1.json";
+  fs::create_directories(file.parent_path());
+  std::ofstream(file) << "{\"condition\": ";
+  LevelFormat::Result r = LevelFormat::ReadFile(file.string());
+  ASSERT_EQ(r.errors.size(), 1u);
+  const std::string text = r.errors[0].ToString();
+  EXPECT_EQ(text.rfind(file.string() + ": not valid JSON: ", 0), 0u) << text;
+  EXPECT_EQ(text.find(file.string(), 1), std::string::npos) << text;
+  fs::remove_all(file.parent_path());
 }
 
 }  // namespace

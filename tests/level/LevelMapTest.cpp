@@ -39,6 +39,16 @@ TEST(LevelMap, OneVisitTowerGetsTouchAtOnce) {
   EXPECT_EQ(f.host->touchLog.size(), 1u) << "no pan on a single-tower level";
 }
 
+// A camera look is configured but a single tower has no pan: touch comes with the intro's end.
+TEST(LevelMap, OneVisitTowerWithACameraLookGetsTouchWhenTheIntroEnds) {
+  LevelFixture f;
+  f.Build(LevelFixture::Level(Towers(1), 10, "KillAll", R"(, "DurationMoveCamera": 2)"));
+  EXPECT_FALSE(f.host->touch);
+  f.StepSeconds(1.1f);
+  EXPECT_TRUE(f.host->touch);
+  EXPECT_NEAR(FirstSwitch(*f.host, true), LevelMap::kIntroDelay, 0.05);
+}
+
 TEST(LevelMap, IntroPanShowsTheLastTwoTowersThenGivesTouch) {
   LevelFixture f;
   LevelMap* map = f.Build(LevelFixture::Level(Towers(2)));

@@ -83,8 +83,8 @@ TEST(LevelPuzzle, OneDropTable) {
       {"teleport takes him away: a win", 1, R"({"class": "ItemTeleport", "id": "a", "itemTeleport": "b"}, {"class": "ItemTeleport", "id": "b", "itemTeleport": "a"}, {"class": "EnemyWolf", "damage": 50})",
        PuzzleOutcome::Won, 1},
       {"a chest needs the key", 10, R"({"class": "ItemChest"}, {"class": "EnemyWolf", "damage": 1})", PuzzleOutcome::Playing, 10},
-      {"the kill that leaves items behind does not win", 10, R"({"class": "EnemyWolf", "damage": 1}, {"class": "ItemEquip", "damage": 1})",
-       PuzzleOutcome::Playing, 12},
+      {"the last kill before an item wins once the item is used", 10, R"({"class": "EnemyWolf", "damage": 1}, {"class": "ItemEquip", "damage": 1})",
+       PuzzleOutcome::Won, 12},
       {"a used gem holder is spent, the kill after it wins", 10, R"({"class": "GemHandles"}, {"class": "EnemyWolf", "damage": 1})",
        PuzzleOutcome::Won, 11},
   };
@@ -102,11 +102,12 @@ TEST(LevelPuzzle, TheConditionDecidesWhatWins) {
   withKey.Drop({0, 0});
   EXPECT_EQ(withKey.Outcome(), PuzzleOutcome::Won);
 
-  // On a kill level an opened chest goes on standing in the room: the hero searches for ever.
+  // On a kill level an opened chest goes on standing in the room but counts no more: the kill
+  // before it cleared the level, which is won once the room is done.
   LevelPuzzle opened = Puzzle(OneRoom(R"({"class": "EnemyWolf", "damage": 1}, {"class": "ItemChest"})"), 10, "KillAll",
                               "", R"(, "hasKey": true)");
   opened.Drop({0, 0});
-  EXPECT_EQ(opened.Outcome(), PuzzleOutcome::Stuck);
+  EXPECT_EQ(opened.Outcome(), PuzzleOutcome::Won);
 
   LevelPuzzle gems = Puzzle(OneRoom(R"({"class": "GemHandles"}, {"class": "EnemyWolf", "damage": 100})"), 10, "CollectGold");
   gems.Drop({0, 0});

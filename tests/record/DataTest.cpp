@@ -1,3 +1,5 @@
+#include <optional>
+#include <limits>
 #include <functional>
 
 #include "record/Constants.h"
@@ -261,6 +263,68 @@ TEST_F(DataTest, DateTextReadsBackWhatItWritesAndNothingElse) {
     EXPECT_FALSE(DateText::Parse(bad, "TEST_KEY")) << bad;
     EXPECT_TRUE(Logged("TEST_KEY")) << bad;
   }
+}
+
+}  // namespace
+}  // namespace kb::test
+
+namespace kb::test {
+namespace {
+
+TEST_F(DataTest, StoredNumbersReadWithinTheirRangeAndSayWhenTheyWereNot) {
+  const int most = std::numeric_limits<int>::max();
+  const int lastLevel = Data::HighestLevelCounter();
+  struct Case {
+    const char* key;
+    std::optional<int> number;  // else stored as text
+    const char* text;
+    int (*read)();
+    int expected;
+    bool said;
+  } cases[] = {
+      {Constants::CURRENT_LEVEL, 7, "", Data::CurrentLevel, 7, false},
+      {Constants::CURRENT_LEVEL, -7, "", Data::CurrentLevel, 0, true},
+      {Constants::CURRENT_LEVEL, most, "", Data::CurrentLevel, lastLevel, true},
+      {Constants::CURRENT_LEVEL, std::nullopt, "12", Data::CurrentLevel, 12, false},
+      {Constants::CURRENT_LEVEL, std::nullopt, "level 3", Data::CurrentLevel, 0, true},
+      {Constants::MAX_LEVEL, lastLevel + 1, "", Data::MaxLevel, lastLevel, true},
+      {Constants::CURRENT_LOOP_LEVEL, -6, "", Data::CurrentLoopLevel, -1, true},
+      {Constants::CURRENT_LOOP_LEVEL, 40, "", Data::CurrentLoopLevel, 40, false},  // the level picker checks it
+      {Constants::CURRENT_LOOP_LEVEL, -1, "", Data::CurrentLoopLevel, -1, false},
+      {Constants::COUNT_PLAY_LEVEL, -3, "", Data::CountPlayLevel, 0, true},
+      {Constants::COIN_TOTAL, most, "", Data::CoinTotal, most, false},
+      {Constants::COIN_TOTAL, -50, "", Data::CoinTotal, 0, true},
+      {Constants::COIN_TOTAL, std::nullopt, "lots", Data::CoinTotal, 0, true},
+      {Constants::COIN_BIGGY_BANK, std::numeric_limits<int>::min(), "", Data::CoinPiggyBank, 0, true},
+      {Constants::TOTAL_GOLD_MEDAL, -1, "", Data::TotalGoldMedal, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " " + (c.number ? std::to_string(*c.number) : c.text));
+    problems.clear();
+    Log::Reset();
+    Log::SetListener([this](LogLevel level, const std::string& line) {
+      if (level >= LogLevel::Warning) problems.push_back(line);
+    });
+    if (c.number)
+      Store().SetInt(c.key, *c.number);
+    else
+      Store().SetString(c.key, c.text);
+    EXPECT_EQ(c.read(), c.expected);
+    EXPECT_EQ(c.read(), c.expected);  // said once, however often it is read
+    ASSERT_EQ(problems.size(), c.said ? 1u : 0u) << ::testing::PrintToString(problems);
+    if (c.said) {
+      EXPECT_NE(problems[0].find(c.key), std::string::npos) << problems[0];
+    }
+  }
+  Log::SetListener(nullptr);
+}
+
+TEST_F(DataTest, SumsOfCoinsAndCountsSaturate) {
+  const int most = std::numeric_limits<int>::max();
+  EXPECT_EQ(Data::SaturatingSum(most - 20, 50), most);
+  EXPECT_EQ(Data::SaturatingSum(most, most), most);
+  EXPECT_EQ(Data::SaturatingSum(1000, 50), 1050);
+  EXPECT_EQ(Data::SaturatingSum(10, -50), 0);
 }
 
 }  // namespace

@@ -41,6 +41,7 @@ class TestLevelHost : public Component, public LevelHost {
   bool playing = true;
   Vec2 origin{};
   std::function<bool()> heroDragTurn = [] { return true; };
+  std::function<bool()> heroHeld = [] { return true; };
   std::function<RoomTower*(Node*)> roomTemplate;  // empty: the standard room
   struct TouchSwitch {
     double time;
@@ -53,6 +54,7 @@ class TestLevelHost : public Component, public LevelHost {
   Vec2 PositionCameraOrigin() const override { return origin; }
   RoomTower* CreateRoomFromTemplate(Node* tower) override { return roomTemplate ? roomTemplate(tower) : nullptr; }
   bool IsHeroDragTurn() const override { return heroDragTurn(); }
+  bool IsHeroHeld() const override { return heroHeld(); }
   bool IsPlaying() const override { return playing; }
 };
 

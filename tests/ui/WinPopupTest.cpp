@@ -1,3 +1,4 @@
+#include <limits>
 #include "flow/GameController.h"
 #include "support/GameFixture.h"
 #include "hero/Player.h"
@@ -77,6 +78,17 @@ TEST_F(WinPopupTest, ContinuePaysFiftyOnceAndGoesOn) {
   ASSERT_TRUE(UntilPlayable());
   EXPECT_EQ(Data::CoinTotal(), 1050);
   EXPECT_EQ(Top(), nullptr);
+}
+
+TEST_F(WinPopupTest, CoinsNearTheLimitStopAtItAndTheRewardIsStillPaid) {
+  const int most = std::numeric_limits<int>::max();
+  Data::SetCoinTotal(most - 20);
+  WinPopup* win = ShowWin();
+  ASSERT_TRUE(PressWhenShown(win, "ContinueButton"));
+  ASSERT_TRUE(PressIn(win, "ContinueButton"));
+  EXPECT_EQ(win->PendingCoins(), 20);
+  ASSERT_TRUE(UntilPlayable());
+  EXPECT_EQ(Data::CoinTotal(), most);
 }
 
 TEST_F(WinPopupTest, TheProgressGiftOffersALockedCoinSkinEveryTenth) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "level/HeroStranding.h"
 #include "level/LevelFormat.h"
 #include "level/LevelSolver.h"
 #include "platform/core/Paths.h"
@@ -14,8 +15,9 @@ int Usage() {
   std::fprintf(stderr,
                "usage: keepbreaker-levels validate [DIR]\n"
                "  checks every LevelN.json of DIR (default assets/levels), searches every order of drops\n"
-               "  and prints per level: winnable or not, the shortest winning plan, how many plans win\n"
-               "  and the smallest power margin along that plan. Exits 1 if any level fails.\n");
+               "  and prints per level: winnable or not, the shortest winning plan, how many plans win,\n"
+               "  the smallest power margin along that plan and how many orders strand the hero (nothing\n"
+               "  left can end the level). Exits 1 if any level fails.\n");
   return 2;
 }
 
@@ -55,14 +57,15 @@ int main(int argc, char** argv) {
     }
     kb::SolverResult r = kb::LevelSolver::Solve(*parsed.level);
     std::string plans = Count(r.winningPlans) + " of " + Count(r.plans) + " plans win";
+    std::string stranding = Count(kb::HeroStranding::CountStrandingOrders(*parsed.level)) + " strand";
     if (!r.winnable) {
-      std::printf("%-8s NOT WINNABLE  %s\n", name.c_str(), plans.c_str());
+      std::printf("%-8s NOT WINNABLE  %s  %s\n", name.c_str(), plans.c_str(), stranding.c_str());
       ++unwinnable;
       continue;
     }
     std::string margin = r.minMargin ? std::to_string(*r.minMargin) : std::string("-");
-    std::printf("%-8s winnable  plan %-24s %-26s margin %s\n", name.c_str(),
-                kb::LevelSolver::PlanText(r.plan).c_str(), plans.c_str(), margin.c_str());
+    std::printf("%-8s winnable  plan %-24s %-26s margin %-5s %s\n", name.c_str(),
+                kb::LevelSolver::PlanText(r.plan).c_str(), plans.c_str(), margin.c_str(), stranding.c_str());
     ++winnable;
   }
   std::printf("%zu levels: %d winnable, %d not winnable, %d invalid\n", files.size(), winnable, unwinnable, invalid);

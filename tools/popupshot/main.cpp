@@ -1,8 +1,9 @@
 // keepbreaker-popupshot POPUP OUT.png [LEVEL]: plays the game scene offscreen at the reference size
-// (1080x1920) on a throw-away record, opens one popup (win, lose, hard, rate, gift, daily, piggy,
-// piggy-full, piggy-broken) over level LEVEL
-// (default 1) and writes a screenshot once it is fully shown, so the popups can be reviewed
-// without a device.
+// (1080x1920) on a throw-away record, opens one popup (win, lose, hard, rate, gift, shop,
+// shop-princess, settings, language, rating, community, giftcode, giftcode-gift, back-home, daily,
+// piggy, piggy-full, piggy-broken) over level LEVEL (default 1) and writes a screenshot once it is
+// fully shown, so the popups can be reviewed without a device. The language follows LC_ALL / LANG
+// (LC_ALL=fr_FR.UTF-8).
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -19,17 +20,28 @@
 #include "record/Data.h"
 #include "record/ResourcesController.h"
 #include "record/UtilsMain.h"
+#include "ui/BackToHome.h"
+#include "ui/CommunityPopup.h"
 #include "ui/GiftPopup.h"
+#include "ui/GiftcodeGiftPopup.h"
+#include "ui/GiftcodePopup.h"
 #include "ui/HardLevelPopup.h"
 #include "ui/LosePopup.h"
 #include "ui/PopupController.h"
+#include "ui/PopupSelectLanguage.h"
 #include "ui/RatePopup.h"
+#include "ui/RatingPopup.h"
+#include "ui/SettingPopup.h"
+#include "ui/SkinPopup.h"
 #include "ui/WinPopup.h"
 
 int main(int argc, char** argv) {
   using namespace kb;
   if (argc < 3) {
-    std::fprintf(stderr, "usage: %s win|lose|hard|rate|gift|daily|piggy|piggy-full|piggy-broken OUT.png [LEVEL]\n", argv[0]);
+    std::fprintf(stderr,
+                 "usage: %s win|lose|hard|rate|gift|shop|shop-princess|settings|language|rating|community|giftcode|"
+                 "giftcode-gift|back-home|daily|piggy|piggy-full|piggy-broken OUT.png [LEVEL]\n",
+                 argv[0]);
     return 2;
   }
   const std::string which = argv[1];
@@ -66,6 +78,29 @@ int main(int argc, char** argv) {
         if (auto skins = ResourcesController::Hero; skins && !skins->SkinsCoin().empty())
           Data::SkinGift = *skins->SkinsCoin().front();
         popups->Show<GiftPopup>();
+      } else if (which == "shop") {
+        Data::SetCoinTotal(1200);
+        popups->Show<SkinPopup>();
+      } else if (which == "shop-princess") {
+        Data::SetCoinTotal(1200);
+        popups->Show<SkinPopup>();
+        popups->Show<SkinPrincessPopup>(std::any{}, ShowAction::DoNothing);
+      } else if (which == "settings") {
+        popups->Show<SettingPopup>();
+      } else if (which == "language") {
+        popups->Show<SettingPopup>();
+        popups->Show<PopupSelectLanguage>(std::any{}, ShowAction::PauseCurrent);
+      } else if (which == "rating") {
+        popups->Show<RatingPopup>()->OnClickStar(4);
+      } else if (which == "community") {
+        Data::SetJoinFbProgress(argc > 4 ? std::atoi(argv[4]) : 0);
+        popups->Show<CommunityPopup>();
+      } else if (which == "giftcode") {
+        popups->Show<GiftcodePopup>();
+      } else if (which == "giftcode-gift") {
+        popups->Show<GiftcodeGiftPopup>();
+      } else if (which == "back-home") {
+        popups->Show<BackToHome>();
       } else if (which == "daily") {
         // Day 1 claimed on an earlier day, day 2 waiting: every look of a day at once.
         Data::SetIsUnlocked(Data::DailyRewardKey(0), true);

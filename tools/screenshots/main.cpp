@@ -1,17 +1,20 @@
-// keepbreaker-screenshots OUT.png home|game [options]: plays a screen of the game offscreen at the
+// keepbreaker-screenshots OUT.png home|game|collection [options]: plays a screen of the game offscreen at the
 // reference size (1080x1920) on a fresh record and writes a screenshot, so screens that need a
 // touch or two (an open list, a tutorial's second round) can be reviewed without a device.
 //
 //   --level N        the level counter as the player counts it (from 1)
 //   --reached N      the highest level reached, as the player counts it
 //   --seconds S      play S seconds before anything else (default 1.5)
-//   --press NAME     press the button of that name, then play 0.5 s
+//   --press NAME     press the button of that name ("A/B/C" for one inside named nodes),
+//                    then play 0.5 s; may be given more than once
+//   --language CODE  the language of the texts (en, fr, es)
 //   --drag PLACE     drag the hero into a room ("A1"), then play --after seconds (default 1)
 //   --hold PLACE     drag the hero over a room ("A1") and keep the finger down
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -24,6 +27,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Paths.h"
 #include "platform/input/InputInjector.h"
+#include "platform/l10n/Localization.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/systems/GameSystems.h"
@@ -73,14 +77,15 @@ bool Drag(Engine& engine, const std::string& place, bool release) {
 int main(int argc, char** argv) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);  // nothing is heard offscreen
   if (argc < 3) {
-    std::fprintf(stderr, "usage: %s OUT.png home|game [--level N] [--reached N] [--seconds S] [--press NAME] "
+    std::fprintf(stderr, "usage: %s OUT.png home|game|collection [--language CODE] [--level N] [--reached N] [--seconds S] [--press NAME] "
                          "[--drag PLACE [--after S]] [--hold PLACE]\n", argv[0]);
     return 2;
   }
   const std::string out = argv[1], screen = argv[2];
   int level = 1, reached = 1;
   float seconds = 1.5f, after = 1;
-  std::string press, drag;
+  std::vector<std::string> presses;
+  std::string drag, language;
   bool release = true;
   for (int i = 3; i + 1 < argc; i += 2) {
     std::string k = argv[i], v = argv[i + 1];
@@ -88,7 +93,8 @@ int main(int argc, char** argv) {
     else if (k == "--reached") reached = std::atoi(v.c_str());
     else if (k == "--seconds") seconds = std::strtof(v.c_str(), nullptr);
     else if (k == "--after") after = std::strtof(v.c_str(), nullptr);
-    else if (k == "--press") press = v;
+    else if (k == "--press") presses.push_back(v);
+    else if (k == "--language") language = v;
     else if (k == "--drag") drag = v;
     else if (k == "--hold") drag = v, release = false;
     else {
@@ -96,8 +102,8 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  if (screen != "home" && screen != "game") {
-    std::fprintf(stderr, "the screen is home or game\n");
+  if (screen != "home" && screen != "game" && screen != "collection") {
+    std::fprintf(stderr, "the screen is home, game or collection\n");
     return 2;
   }
 
@@ -108,6 +114,7 @@ int main(int argc, char** argv) {
   Preferences::Open(dir.string());
   Data::SetCurrentLevel(level - 1);
   Data::SetMaxLevel(reached - 1);
+  if (!language.empty() && !Localization::SetLanguage(language)) return 2;
   int code = 0;
   {
     Engine engine;
@@ -119,10 +126,18 @@ int main(int argc, char** argv) {
       code = 1;
     } else {
       RegisterGameScenes(engine);
-      engine.LoadSceneNow(screen == "home" ? Constants::HOME_SCENE : Constants::GAME_SCENE);
+      engine.LoadSceneNow(screen == "home"         ? Constants::HOME_SCENE
+                          : screen == "collection" ? Constants::COLLECTION_SCENE
+                                                   : Constants::GAME_SCENE);
       Play(engine, seconds);
-      if (!press.empty()) {
-        Node* n = engine.FindNode(press);
+      for (const std::string& press : presses) {
+        size_t start = 0, slash = press.find('/');
+        Node* n = engine.FindNode(press.substr(0, slash));
+        while (n && slash != std::string::npos) {
+          start = slash + 1;
+          slash = press.find('/', start);
+          n = n->FindDeep(press.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
+        }
         Button* b = n ? n->GetComponent<Button>() : nullptr;
         if (!b) std::fprintf(stderr, "no button %s\n", press.c_str()), code = 1;
         else b->Press();

@@ -79,7 +79,8 @@ HouseAdScreen* HouseAdScreen::Open(Engine& engine, LocalAdNetwork& network, AdKi
   UiFactory::CreateImage(tower->GetNode(), "Window", {90, 120}, Color::Hex(0xfff3c4), Image::ShapeKind::RoundedRect)
       ->GetRectTransform()
       ->SetAnchoredPosition({0, 80});
-  Label* headline = UiFactory::CreateLabel(c, "Headline", Headline(kind), 60, {780, 120}, Color::Hex(0x2a1a05));
+  // One line across the card: at 60 pixels in 780 the rewarded headline left its last word alone.
+  Label* headline = UiFactory::CreateLabel(c, "Headline", Headline(kind), 54, {820, 120}, Color::Hex(0x2a1a05));
   headline->GetRectTransform()->SetAnchoredPosition({0, -250});
   screen->_countdown = UiFactory::CreateLabel(c, "Countdown", "", 44, {780, 110}, Color::Hex(0x5a3a10));
   screen->_countdown->GetRectTransform()->SetAnchoredPosition({0, -410});
@@ -111,7 +112,9 @@ void HouseAdScreen::Update() {
   if (_network->IsRewardEarned() || left <= 0)
     _countdown->SetText("Reward earned! You can close the ad.");
   else
-    _countdown->SetText("Reward in " + std::to_string(static_cast<int>(std::ceil(left))) + " s - closing now forfeits it");
+    // Two lines of their own: wrapped as one sentence it left a word alone on the second line.
+    _countdown->SetText("Reward in " + std::to_string(static_cast<int>(std::ceil(left))) +
+                        " s\nClosing now forfeits it");
 }
 
 void HouseAdScreen::SetBannerVisible(Engine& engine, bool visible) {

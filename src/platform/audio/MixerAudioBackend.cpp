@@ -4,22 +4,53 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
 #include "platform/core/Log.h"
 
 namespace kb {
 namespace {
 constexpr int kMixChannels = 32;
+constexpr const char* kNoAudio = "no audio device, sound off";
+
+bool Exists(const std::string& path) {
+  std::error_code ec;
+  return !path.empty() && std::filesystem::exists(path, ec);
 }
 
+// Without a sound card SDL falls through to ALSA, which prints a screenful of errors before it
+// fails. A chosen driver is left to SDL; otherwise some sign of a sound server or card must exist.
+bool AudioMayWork() {
+  if (const char* driver = SDL_GetHint(SDL_HINT_AUDIODRIVER); driver && *driver) return true;
+  if (const char* server = std::getenv("PULSE_SERVER"); server && *server) return true;
+  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) {
+    const std::string dir = runtime;
+    if (Exists(dir + "/pulse/native") || Exists(dir + "/pipewire-0")) return true;
+  }
+  if (const char* home = std::getenv("HOME"); home && Exists(std::string(home) + "/.asoundrc")) return true;
+  if (Exists("/etc/asound.conf")) return true;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/snd", ec))
+    if (entry.path().filename().string().rfind("pcm", 0) == 0) return true;
+  return false;
+}
+}  // namespace
+
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open() {
+  if (!AudioMayWork()) {
+    Log::Info(kNoAudio);
+    return nullptr;
+  }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    Log::Info("No audio device (", SDL_GetError(), "); sound is off");
+    Log::Info(kNoAudio, " (", SDL_GetError(), ")");
     return nullptr;
   }
   if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-    Log::Info("Cannot open audio (", Mix_GetError(), "); sound is off");
+    Log::Info(kNoAudio, " (", Mix_GetError(), ")");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }

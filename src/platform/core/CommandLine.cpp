@@ -27,6 +27,7 @@ std::string CommandLine::Usage() {
          "  --autoplay [N]      let the bot play N levels (default: all), then exit\n"
          "  --level N           start at level N\n"
          "  --offline           behave as if the network were unreachable\n"
+         "  --debug             offer the debugging popup (coins, level) on the home screen\n"
          "  --help              show this text\n";
 }
 
@@ -51,6 +52,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       cl.help = true;
     } else if (a == "--offline") {
       cl.offline = true;
+    } else if (a == "--debug") {
+      cl.debug = true;
     } else if (a == "--frames") {
       const std::string* v = value("N");
       int64_t n = 0;

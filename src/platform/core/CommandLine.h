@@ -12,6 +12,7 @@ struct CommandLine {
   bool fixedStep = false;
   bool help = false;
   bool offline = false;
+  bool debug = false;  // the home screen offers the debugging popup
   std::optional<int64_t> frames;
   std::optional<uint64_t> seed;
   std::string dataDir;

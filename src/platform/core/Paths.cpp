@@ -33,7 +33,13 @@ const std::string& Paths::DataDir() {
   if (g_dataDir.empty()) g_dataDir = DefaultDataDir();
   std::error_code ec;
   fs::create_directories(g_dataDir, ec);
-  if (ec) Log::Error("Cannot create the data folder ", g_dataDir, ": ", ec.message());
+  // Asked for at every event: said once per folder, not once per call.
+  static std::string reported;
+  if (ec && reported != g_dataDir) {
+    reported = g_dataDir;
+    Log::Error("Cannot create the data folder ", g_dataDir, ": ", ec.message(),
+               "; nothing of this run is written there");
+  }
   return g_dataDir;
 }
 

@@ -93,6 +93,10 @@ class CompactJsonBuilder {
     return true;
   }
   bool Open(Json::Type type) {
+    if (_depth >= JsonReading::kMaxDepth) {
+      _error = JsonReading::TooDeepMessage();
+      return false;
+    }
     if (++_depth == _levels.size()) _levels.emplace_back();
     Level& level = _levels[_depth];
     level.container = Node{};

@@ -37,11 +37,23 @@ Json Json::Array() {
 }
 
 Json Json::Parse(std::string_view text, std::string* error) {
+  struct TooDeep {};
+  // The parser counts the depth; the document is refused at the first value too deep, before
+  // anything deeper is built.
+  auto limitDepth = [](int depth, nj::parse_event_t event, nj&) {
+    if ((event == nj::parse_event_t::object_start || event == nj::parse_event_t::array_start) &&
+        static_cast<size_t>(depth) >= JsonReading::kMaxDepth)
+      throw TooDeep{};
+    return true;
+  };
   Json j;
   try {
-    N(j._node) = nj::parse(text.begin(), text.end());
+    N(j._node) = nj::parse(text.begin(), text.end(), limitDepth);
   } catch (const nj::exception& e) {
     if (error) *error = e.what();
+    return Json();
+  } catch (const TooDeep&) {
+    if (error) *error = JsonReading::TooDeepMessage();
     return Json();
   }
   return j;

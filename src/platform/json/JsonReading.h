@@ -9,8 +9,13 @@ namespace kb {
 
 class JsonReading {
  public:
-  // The whole file in one string, through AssetFile; false and "cannot open PATH" when it cannot be read.
+  // The whole file in one string, through AssetFile; false and "cannot open PATH" when it cannot be
+  // read. Only a regular file is read: a pipe or a device could block the game or never end.
   static bool ReadText(const std::string& path, std::string* text, std::string* error);
+  // No document the game reads nests deeper; deeper input is refused before it can exhaust the
+  // stack of whatever walks it.
+  static constexpr size_t kMaxDepth = 64;
+  static std::string TooDeepMessage();
   // A float with no fraction, within 64 bits, is a whole number too.
   static std::optional<int64_t> WholeFromFloat(double d);
   // Within 32 bits, else the fallback. Ask AsInt64 with kOutsideInt as its fallback.

@@ -1,7 +1,9 @@
 #include "platform/skeleton/SkeletonData.h"
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <deque>
 #include <future>
 #include <map>
 #include <mutex>
@@ -65,7 +67,8 @@ std::shared_ptr<const SkeletonData> SkeletonData::LoadNow(std::string_view name)
   std::shared_ptr<SkeletonData> data = path.empty() ? nullptr : ReadFile(path, &error);
   if (!data) {
     Log::WarnOnce("skeleton-load:" + std::string(name),
-                  "Cannot load skeleton '" + std::string(name) + "': " + (error.empty() ? "no assets folder" : error));
+                  "Cannot load skeleton '" + std::string(name) + "': " + (error.empty() ? "no assets folder" : error) +
+                      "; a character that uses it is drawn as a placeholder figure");
     return nullptr;
   }
   data->_name = std::string(name);
@@ -149,10 +152,75 @@ std::shared_ptr<const Skin> SkeletonData::FindSkin(std::string_view name) const 
   return nullptr;
 }
 
+struct SkeletonData::PlaceholderClips {
+  std::mutex mutex;
+  std::deque<AnimationClip> clips;  // a deque keeps the clips where they are as it grows
+};
+
+namespace {
+std::mutex g_placeholderRuleMutex;
+SkeletonData::PlaceholderEvents g_placeholderRule;
+}  // namespace
+
+void SkeletonData::SetPlaceholderEvents(PlaceholderEvents rule) {
+  std::lock_guard lock(g_placeholderRuleMutex);
+  g_placeholderRule = std::move(rule);
+}
+
+std::shared_ptr<const SkeletonData> SkeletonData::Placeholder(std::string_view name) {
+  auto data = std::make_shared<SkeletonData>();
+  data->_name = std::string(name);
+  data->_bones.push_back(BoneData{"root"});
+  data->_slots.push_back(SlotData{"body", 0, Color(), "body"});
+  data->_slots.push_back(SlotData{"head", 0, Color(), "head"});
+  auto skin = std::make_shared<Skin>("default");
+  auto body = std::make_shared<Attachment>();
+  body->name = "body";
+  SkeletonShape torso;
+  torso.kind = SkeletonShape::Kind::Rect;
+  torso.rect = Rect(-0.22f, 0, 0.44f, 0.8f);
+  torso.radius = 0.12f;
+  torso.color = Color::Hex(0x6f7a8c);
+  body->shapes.push_back(torso);
+  auto head = std::make_shared<Attachment>();
+  head->name = "head";
+  SkeletonShape face;
+  face.kind = SkeletonShape::Kind::Circle;
+  face.center = {0, 1.05f};
+  face.radius = 0.24f;
+  face.color = Color::Hex(0xc3c9d3);
+  head->shapes.push_back(face);
+  skin->SetAttachment(0, "body", body);
+  skin->SetAttachment(1, "head", head);
+  data->_defaultSkin = skin;
+  data->_skins.push_back(skin);
+  data->_placeholderClips = std::make_shared<PlaceholderClips>();
+  return data;
+}
+
 const AnimationClip* SkeletonData::FindAnimation(std::string_view name) const {
   for (const AnimationClip& a : _animations)
     if (a.name == name) return &a;
-  return nullptr;
+  if (!_placeholderClips) return nullptr;
+  std::lock_guard lock(_placeholderClips->mutex);
+  for (const AnimationClip& a : _placeholderClips->clips)
+    if (a.name == name) return &a;
+  AnimationClip clip;
+  clip.name = std::string(name);
+  clip.duration = kPlaceholderSeconds;
+  // A small bob, so the figure is seen to play.
+  BoneTimeline bob;
+  bob.property = BoneTimeline::Property::Translate;
+  bob.keys = {{0, {0, 0}, {}}, {kPlaceholderSeconds / 2, {0, 0.06f}, {}}, {kPlaceholderSeconds, {0, 0}, {}}};
+  clip.bones.push_back(std::move(bob));
+  {
+    std::lock_guard ruleLock(g_placeholderRuleMutex);
+    if (g_placeholderRule) clip.events = g_placeholderRule(name, kPlaceholderSeconds);
+  }
+  std::sort(clip.events.begin(), clip.events.end(),
+            [](const SkeletonEvent& a, const SkeletonEvent& b) { return a.time < b.time; });
+  _placeholderClips->clips.push_back(std::move(clip));
+  return &_placeholderClips->clips.back();
 }
 
 }  // namespace kb

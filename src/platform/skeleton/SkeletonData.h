@@ -2,6 +2,7 @@
 // Shared, read-only skeleton data: bones with their set-up pose, slots, skins of vector
 // attachments, animations and events. Read from assets/skeletons/NAME.json (docs/skeletons.md
 // describes the format); one instance per file is shared by every character that uses it.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -52,6 +53,15 @@ class SkeletonData {
   static std::shared_ptr<SkeletonData> FromJson(const Json& json, const std::string& source, std::string* error = nullptr);
   static void ClearCache();
 
+  // A plain figure (a body and a head) for a character whose skeleton cannot be read. It has
+  // every animation it is asked for, kPlaceholderSeconds long, carrying the events the game's
+  // rule gives that animation, so the character plays on as with its real skeleton.
+  static std::shared_ptr<const SkeletonData> Placeholder(std::string_view name);
+  static constexpr float kPlaceholderSeconds = 0.6f;
+  using PlaceholderEvents = std::function<std::vector<SkeletonEvent>(std::string_view animation, float duration)>;
+  static void SetPlaceholderEvents(PlaceholderEvents rule);
+  bool IsPlaceholder() const { return _placeholderClips != nullptr; }
+
   const std::string& Name() const { return _name; }
   const std::vector<BoneData>& Bones() const { return _bones; }
   const std::vector<SlotData>& Slots() const { return _slots; }
@@ -74,6 +84,8 @@ class SkeletonData {
   std::vector<std::shared_ptr<const Skin>> _skins;
   std::shared_ptr<const Skin> _defaultSkin;
   std::vector<AnimationClip> _animations;
+  struct PlaceholderClips;
+  std::shared_ptr<PlaceholderClips> _placeholderClips;  // made as they are asked for
 };
 
 }  // namespace kb

@@ -21,6 +21,7 @@ void SkeletonPlayer::SetClock(const Clock* clock) {
 }
 
 void SkeletonPlayer::WarnUnknown(const char* what, std::string_view name) const {
+  if (_data && _data->IsPlaceholder()) return;  // its one line was said when the real one failed
   std::string owner = _data ? _data->Name() : std::string("(no data)");
   Log::WarnOnce(std::string("skeleton-") + what + ":" + owner + ":" + std::string(name),
                 "Skeleton '" + owner + "' has no " + what + " named '" + std::string(name) + "'");

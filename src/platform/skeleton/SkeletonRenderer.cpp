@@ -13,8 +13,9 @@ void SkeletonRenderer::Awake() {
 
 bool SkeletonRenderer::SetSkeletonData(std::string_view name) {
   auto data = SkeletonData::Load(name);
-  if (!data) return false;
-  SetSkeletonData(std::move(data));
+  // A skeleton that cannot be read (logged by Load) must not leave the character unseen and
+  // unplayable: a plain figure stands in.
+  SetSkeletonData(data ? std::move(data) : SkeletonData::Placeholder(name));
   return true;
 }
 

@@ -13,7 +13,8 @@ namespace kb {
 
 class SkeletonRenderer : public Drawable {
  public:
-  // Loads assets/skeletons/NAME.json (cached); false, with a log line, when it cannot be read.
+  // Loads assets/skeletons/NAME.json (cached). One that cannot be read is logged and replaced by
+  // SkeletonData::Placeholder, so the character still shows and plays; always true.
   bool SetSkeletonData(std::string_view name);
   void SetSkeletonData(std::shared_ptr<const SkeletonData> data);
 

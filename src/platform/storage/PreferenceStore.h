@@ -21,6 +21,13 @@ class PreferenceStore {
   // Ends the frame's batch of writes: they survive a killed process from here on. Back ends
   // that write through at once need nothing more than Save.
   virtual void Commit() { Save(); }
+  // A quiet moment (a level's end): besides committing, back ends with a journal fold it into
+  // the file here, so it never grows until it fills the disk.
+  virtual void Checkpoint() { Commit(); }
+
+  // Why progress does not reach the disk at the moment; the game tells the player once.
+  enum class WriteProblem { None, DiskFull, NotWritable };
+  virtual WriteProblem Problem() const { return WriteProblem::None; }
 };
 
 }  // namespace kb

@@ -54,6 +54,14 @@ void Preferences::Save() {
   if (g_bound) g_bound->Save();
 }
 
+void Preferences::Checkpoint() {
+  if (g_bound) g_bound->Checkpoint();
+}
+
+PreferenceStore::WriteProblem Preferences::Problem() {
+  return g_bound ? g_bound->Problem() : PreferenceStore::WriteProblem::None;
+}
+
 void Preferences::Close() {
   if (g_bound && g_bound != g_owned.get()) g_bound->Save();
   g_bound = nullptr;

@@ -31,6 +31,9 @@ class Preferences {
   // The bound store's frame-end commit and full save; nothing happens when none is bound.
   static void Commit();
   static void Save();
+  static void Checkpoint();
+  // The bound store's write problem (None with no store bound).
+  static PreferenceStore::WriteProblem Problem();
   // Saves and closes the store Open or OpenInMemory made, and unbinds (quit, and between tests).
   static void Close();
 };

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <functional>
@@ -74,11 +75,24 @@ SqlitePreferenceStore::SqlitePreferenceStore(std::string path) : _path(std::move
     OpenInMemory();
     return;
   }
+  std::error_code ec;
+  const fs::file_status status = fs::status(_path, ec);
+  if (fs::exists(status) && !fs::is_regular_file(status)) {
+    // A pipe or a device would block the open or hand over whatever it holds.
+    Log::Error("The preference store ", _path,
+               " is not a regular file; it is left as it is and this run keeps its progress in memory only");
+    OpenInMemory();
+    _problem = WriteProblem::NotWritable;
+    return;
+  }
+  if (fs::exists(status) && fs::file_size(_path, ec) == 0 && !ec)
+    Log::Warn("The preference store ", _path, " is an empty file (0 bytes): no progress was found, the game starts anew");
   std::string reason;
   OpenResult result = TryOpen(_path, &reason);
   if (result == OpenResult::Unreadable) {
     if (!MoveAside(reason)) {
       OpenInMemory();
+      _problem = WriteProblem::NotWritable;
       return;
     }
     result = TryOpen(_path, &reason);
@@ -87,13 +101,48 @@ SqlitePreferenceStore::SqlitePreferenceStore(std::string path) : _path(std::move
     _persistent = true;
     return;
   }
-  Log::Error("The preference store ", _path, " cannot be used (", reason,
-             "); the file is left as it is and this run keeps its progress in memory only");
+  // The file cannot be written (read-only, a full disk, a newer game's format): what it holds
+  // is still the player's, so it is read and the run goes on with it in memory.
+  const size_t read = ReadOnly();
+  Log::Error("The preference store ", _path, " cannot be written (", reason, "); ",
+             read > 0 ? "its " + std::to_string(read) + " value(s) were read, " : std::string(),
+             "the file is left as it is and this run keeps its progress in memory only");
+  _problem = WriteProblem::NotWritable;
+}
+
+size_t SqlitePreferenceStore::ReadOnly() {
+  std::error_code ec;
+  if (!fs::exists(_path, ec)) return 0;
+  // Read-only first; then as a file nothing else changes, which needs no journal index beside
+  // it (a read-only folder cannot hold one).
+  std::string uri = "file:";
+  for (char c : fs::absolute(_path, ec).string()) {
+    if (c == '?' || c == '#' || c == '%') {
+      char hex[4];
+      std::snprintf(hex, sizeof hex, "%%%02X", static_cast<unsigned char>(c));
+      uri += hex;
+    } else {
+      uri += c;
+    }
+  }
+  for (const char* mode : {"?mode=ro", "?immutable=1"}) {
+    CloseDb();
+    if (sqlite3_open_v2((uri + mode).c_str(), &_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK)
+      continue;
+    std::string error;
+    bool empty = true;
+    if (CheckSchema(&error, &empty) == SQLITE_OK && !empty && LoadValues(&error) == SQLITE_OK) break;
+    _values.clear();
+  }
   OpenInMemory();
+  return _values.size();
 }
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
   Save();
+  if (_db && PendingWrites() > 0)
+    Log::Error("The preference store ", _path, " closes with ", PendingWrites(),
+               " change(s) it could not write; they are lost");
   CloseDb();
 }
 
@@ -256,15 +305,17 @@ bool SqlitePreferenceStore::MoveAside(const std::string& reason) {
   return true;
 }
 
-bool SqlitePreferenceStore::Exec(const char* sql, std::string* error) {
+bool SqlitePreferenceStore::Exec(const char* sql, std::string* error) { return Run(sql, error) == SQLITE_OK; }
+
+int SqlitePreferenceStore::Run(const char* sql, std::string* error) {
   char* msg = nullptr;
   int rc = sqlite3_exec(_db, sql, nullptr, nullptr, &msg);
   if (rc != SQLITE_OK && error) *error = msg ? msg : sqlite3_errstr(rc);
   sqlite3_free(msg);
-  return rc == SQLITE_OK;
+  return rc;
 }
 
-bool SqlitePreferenceStore::WriteKey(const std::string& key, const Value* value, std::string* error) {
+int SqlitePreferenceStore::WriteKey(const std::string& key, const Value* value, std::string* error) {
   sqlite3_stmt* st = value ? _upsert : _delete;
   sqlite3_reset(st);
   sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
@@ -283,45 +334,81 @@ bool SqlitePreferenceStore::WriteKey(const std::string& key, const Value* value,
   sqlite3_clear_bindings(st);
   if (rc != SQLITE_DONE) {
     *error = sqlite3_errmsg(_db);
-    return false;
+    return rc;
   }
-  return true;
+  return SQLITE_OK;
 }
 
-void SqlitePreferenceStore::Commit() {
+int SqlitePreferenceStore::WriteBatch(std::string* error) {
+  int rc = Run("BEGIN IMMEDIATE", error);
+  if (rc == SQLITE_OK && _clearAll) rc = Run("DELETE FROM prefs", error);
+  if (rc == SQLITE_OK) {
+    for (const std::string& key : _dirty) {
+      auto it = _values.find(key);
+      if ((rc = WriteKey(key, it == _values.end() ? nullptr : &it->second, error)) != SQLITE_OK) break;
+    }
+  }
+  if (rc == SQLITE_OK) rc = Run("COMMIT", error);
+  if (rc != SQLITE_OK && !sqlite3_get_autocommit(_db)) Run("ROLLBACK", nullptr);
+  return rc;
+}
+
+void SqlitePreferenceStore::Commit() { CommitPending(false); }
+
+void SqlitePreferenceStore::CommitPending(bool force) {
   if (PendingWrites() == 0) return;
   if (!_db) {  // memory only: the map is all there is
     _dirty.clear();
     _clearAll = false;
     return;
   }
+  // While the disk refuses writes, a transaction every frame would only cost frame time.
+  if (_commitFailing && !force && ++_framesSinceTry < kRetryFrames) return;
+  _framesSinceTry = 0;
   std::string error;
-  bool ok = Exec("BEGIN IMMEDIATE", &error);
-  if (ok && _clearAll) ok = Exec("DELETE FROM prefs", &error);
-  if (ok) {
-    for (const std::string& key : _dirty) {
-      auto it = _values.find(key);
-      if (!(ok = WriteKey(key, it == _values.end() ? nullptr : &it->second, &error))) break;
-    }
+  int rc = WriteBatch(&error);
+  if ((rc & 0xff) == SQLITE_FULL) {
+    // The journal grows with each commit until it is folded into the file: most often it is
+    // what filled the disk, and folding it frees its space.
+    FoldJournal();
+    rc = WriteBatch(&error);
   }
-  if (ok) ok = Exec("COMMIT", &error);
-  if (!ok) {
-    if (!sqlite3_get_autocommit(_db)) Exec("ROLLBACK");
+  if (rc != SQLITE_OK) {
+    const bool full = (rc & 0xff) == SQLITE_FULL;
     if (!_commitFailing)
       Log::Error("The preference store ", _path, " could not write ", PendingWrites(), " change(s) (", error,
                  "); they stay in memory and are tried again");
     _commitFailing = true;
+    _problem = full ? WriteProblem::DiskFull : WriteProblem::NotWritable;
     return;
   }
   if (_commitFailing) Log::Info("The preference store ", _path, " writes again");
   _commitFailing = false;
+  _problem = WriteProblem::None;
   _dirty.clear();
   _clearAll = false;
 }
 
+void SqlitePreferenceStore::FoldJournal() {
+  if (!_db) return;
+  int rc = sqlite3_wal_checkpoint_v2(_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  if (rc != SQLITE_OK && !_foldFailing)
+    Log::Warn("The preference store ", _path, " could not fold its journal into the file (", sqlite3_errmsg(_db),
+              "); it is tried again at the next save");
+  else if (rc == SQLITE_OK && _foldFailing)
+    Log::Info("The preference store ", _path, " folds its journal again");
+  _foldFailing = rc != SQLITE_OK;
+}
+
+void SqlitePreferenceStore::Checkpoint() {
+  CommitPending(true);
+  FoldJournal();
+}
+
 void SqlitePreferenceStore::Save() {
-  Commit();
-  if (_db) sqlite3_wal_checkpoint_v2(_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  FoldJournal();
+  CommitPending(true);
+  FoldJournal();
 }
 
 int SqlitePreferenceStore::GetInt(const std::string& key, int fallback) {

@@ -6,8 +6,9 @@
 //
 // A file that is not a readable store (garbage, damaged pages, someone else's tables) is renamed
 // to "<file>.corrupt-YYYYMMDD-HHMMSS" next to it and a fresh store takes its place; a file that
-// merely cannot be reached now (locked, no permission) is left untouched and the run keeps its
-// values in memory. Either way a clear line goes to the log. Main thread only.
+// merely cannot be written now (locked, no permission, a full disk, a newer game's format) is
+// read as far as it can be and otherwise left untouched, and the run keeps its values in memory.
+// Either way a clear line goes to the log. Main thread only.
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -35,12 +36,17 @@ class SqlitePreferenceStore : public PreferenceStore {
   bool HasKey(const std::string& key) override;
   void DeleteKey(const std::string& key) override;
   void DeleteAll() override;
-  // Commit, then sync the journal and fold it into the main file (pause and quit), so the
-  // values also outlive a power cut.
+  // Folds the journal into the main file, commits, and folds again (pause and quit), so the
+  // values also outlive a power cut and the last commit finds the journal's space free.
   void Save() override;
   // Writes the keys changed since the last commit in one transaction. On failure they stay
-  // pending and the next commit tries again.
+  // pending and a later commit tries again; a full disk first gets the journal folded into the
+  // file (which frees its space) and one more try at once.
   void Commit() override;
+  // Commits and folds the journal into the file (the end of every level): the journal stays
+  // small on a small disk, and a damaged journal can only cost what came after.
+  void Checkpoint() override;
+  WriteProblem Problem() const override { return _problem; }
 
   const std::string& Path() const { return _path; }
   // False when the values live in memory only (asked for, or the file could not be used).
@@ -61,12 +67,19 @@ class SqlitePreferenceStore : public PreferenceStore {
   OpenResult TryOpen(const std::string& path, std::string* reason);
   int CheckSchema(std::string* reason, bool* empty);  // SQLite's code
   int LoadValues(std::string* reason);
+  // Reads the values of a file that cannot be written, then closes it; returns how many.
+  size_t ReadOnly();
   bool Prepare(std::string* reason);
   void CloseDb();
   void OpenInMemory();
   bool MoveAside(const std::string& reason);
   bool Exec(const char* sql, std::string* error = nullptr);
-  bool WriteKey(const std::string& key, const Value* value, std::string* error);
+  int Run(const char* sql, std::string* error);  // SQLite's code
+  int WriteKey(const std::string& key, const Value* value, std::string* error);
+  int WriteBatch(std::string* error);
+  // force: try now even while failing (else a failing store tries every kRetryFrames commits).
+  void CommitPending(bool force);
+  void FoldJournal();
   void MarkDirty(const std::string& key) { _dirty.insert(key); }
 
   std::string _path;
@@ -76,7 +89,11 @@ class SqlitePreferenceStore : public PreferenceStore {
   sqlite3_stmt* _delete = nullptr;
   bool _persistent = false;
   bool _clearAll = false;     // a DeleteAll waits to be committed
+  static constexpr int kRetryFrames = 30;
   bool _commitFailing = false;  // the last commit failed (logged once until it works again)
+  bool _foldFailing = false;    // the last fold of the journal failed (logged once likewise)
+  int _framesSinceTry = 0;
+  WriteProblem _problem = WriteProblem::None;
   std::unordered_map<std::string, Value> _values;
   std::unordered_set<std::string> _dirty;
 };

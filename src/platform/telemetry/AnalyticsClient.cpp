@@ -3,9 +3,9 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
 
+#include "platform/core/LineFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/core/WallClock.h"
@@ -17,8 +17,9 @@ namespace {
 
 std::mutex g_mutex;
 std::string g_path;
-std::ofstream g_out;
-std::string g_openPath;
+LineFile g_file;
+bool g_failing = false;  // the last event could not be written
+int64_t g_dropped = 0;
 int64_t g_count = 0;
 
 std::string PathLocked() {
@@ -47,15 +48,18 @@ void AnalyticsClient::LogEvent(const std::string& name, const std::vector<Analyt
 
   std::lock_guard lock(g_mutex);
   const std::string path = PathLocked();
-  if (!g_out.is_open() || g_openPath != path) {
-    g_out.close();
-    g_out.clear();
-    g_out.open(path, std::ios::app);
-    g_openPath = path;
-    if (!g_out) Log::WarnOnce("analytics-file", "Analytics: cannot write " + path + "; events are dropped");
-  }
   ++g_count;
-  if (g_out) g_out << text << '\n' << std::flush;  // flushed per event, so a killed run keeps them
+  // Written at once, so a killed run keeps them; tried again at each event after a failure.
+  std::string error;
+  if (!g_file.Append(path, text + '\n', &error)) {
+    if (!g_failing) Log::Warn("Analytics: cannot write ", path, " (", error, "); events are dropped until it can");
+    g_failing = true;
+    ++g_dropped;
+    return;
+  }
+  if (g_failing) Log::Info("Analytics: ", path, " is written again (", g_dropped, " event(s) were dropped)");
+  g_failing = false;
+  g_dropped = 0;
 }
 
 void AnalyticsClient::SetFile(const std::string& path) {
@@ -75,9 +79,9 @@ int64_t AnalyticsClient::EventsLogged() {
 
 void AnalyticsClient::Reset() {
   std::lock_guard lock(g_mutex);
-  g_out.close();
-  g_out.clear();
-  g_openPath.clear();
+  g_file.Close();
+  g_failing = false;
+  g_dropped = 0;
   g_path.clear();
   g_count = 0;
 }

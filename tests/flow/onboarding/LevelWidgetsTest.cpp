@@ -16,6 +16,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
 #include "record/Constants.h"
+#include "ui/SlectLevelPanel.h"
 #include "flow/DataBridge.h"
 
 namespace kb::test {
@@ -108,6 +109,17 @@ TEST_F(LevelWidgetsTest, LevelsNotReachedYetAreLocked) {
   ASSERT_GE(items.size(), 3u);
   EXPECT_TRUE(items[1]->GetNode()->GetComponent<Button>()->Press());
   EXPECT_FALSE(items[2]->GetNode()->GetComponent<Button>()->Press());
+}
+
+TEST_F(LevelWidgetsTest, TheListsCloseButtonHidesIt) {
+  engine->LoadSceneNow(Constants::HOME_SCENE);
+  Steps(1);
+  engine->FindNode("SelectLevelButton")->GetComponent<Button>()->Press();
+  Steps(1);
+  Node* panel = engine->FindNode("SelectLevelPanel");
+  ASSERT_TRUE(panel && panel->GetComponent<SlectLevelPanel>());
+  ASSERT_TRUE(panel->FindDeep("CloseButton")->GetComponent<Button>()->Press());
+  EXPECT_FALSE(panel->ActiveSelf());
 }
 
 TEST_F(LevelWidgetsTest, MinusNumbersFloatFiveAtATimePerGroup) {

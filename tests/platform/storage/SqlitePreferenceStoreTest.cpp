@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include "platform/core/Log.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/StoreCommitSystem.h"
+#include "support/DiskQuota.h"
 
 namespace fs = std::filesystem;
 using namespace kb;
@@ -220,4 +222,146 @@ TEST(Preferences, AForgottenOpenFallsBackToMemoryWithALogLine) {
   EXPECT_EQ(Preferences::Store().GetInt("CURRENT_LEVEL"), 1);
   EXPECT_EQ(log.errors.size(), 1u);
   Preferences::Close();
+}
+
+// A run of won levels on a disk that holds little more than the store: how the run ends each
+// level and whether anything was lost.
+struct SmallDiskCase {
+  const char* name;
+  bool levelEndCheckpoint;
+  friend void PrintTo(const SmallDiskCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SmallDisk : public ::testing::TestWithParam<SmallDiskCase> {};
+
+TEST_P(SmallDisk, KeepsEveryLevelWonUntilTheEnd) {
+  TempDir dir;
+  const std::string path = dir.File("prefs.db");
+  kb::test::DiskQuota disk(160 * 1024);
+  LogCapture log;
+  {
+    SqlitePreferenceStore store(path);
+    ASSERT_TRUE(store.IsPersistent());
+    for (int level = 1; level <= 300; ++level) {
+      for (int frame = 0; frame < 4; ++frame) {  // a level's frames that write the record
+        store.SetInt("CURRENT_LEVEL", level);
+        store.SetInt("COIN_TOTAL", level * 10 + frame);
+        store.SetString("LEVEL_NOTES", std::string(700, static_cast<char>('a' + frame)));
+        store.Commit();
+      }
+      if (GetParam().levelEndCheckpoint) store.Checkpoint();
+    }
+    EXPECT_EQ(store.Problem(), PreferenceStore::WriteProblem::None);
+    EXPECT_LE(disk.UsedBytes(), 160 * 1024);
+  }
+  EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+  disk.SetBytes(int64_t{1} << 40);
+  SqlitePreferenceStore reopened(path);
+  EXPECT_EQ(reopened.GetInt("CURRENT_LEVEL"), 300);
+  EXPECT_EQ(reopened.GetInt("COIN_TOTAL"), 3003);
+}
+
+INSTANTIATE_TEST_SUITE_P(Run, SmallDisk,
+                         ::testing::Values(SmallDiskCase{"LevelEndsFoldTheJournal", true},
+                                           SmallDiskCase{"CommitsOnly", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SqlitePreferenceStore, AFullDiskKeepsTheProgressInMemoryUntilThereIsRoomAgain) {
+  TempDir dir;
+  const std::string path = dir.File("prefs.db");
+  kb::test::DiskQuota disk(int64_t{1} << 40);
+  LogCapture log;
+  {
+    SqlitePreferenceStore store(path);
+    store.SetInt("CURRENT_LEVEL", 2);
+    store.Checkpoint();
+    disk.SetBytes(disk.UsedBytes());  // not one byte more
+    store.SetInt("CURRENT_LEVEL", 3);
+    store.SetString("SKINS", std::string(30000, 's'));
+    store.Commit();
+    EXPECT_EQ(store.Problem(), PreferenceStore::WriteProblem::DiskFull);
+    for (int frame = 0; frame < 100; ++frame) store.Commit();
+    ASSERT_EQ(log.errors.size(), 1u);  // said once, not every frame
+    EXPECT_NE(log.errors[0].find("disk is full"), std::string::npos) << log.errors[0];
+    EXPECT_EQ(store.GetInt("CURRENT_LEVEL"), 3);
+    disk.SetBytes(int64_t{1} << 40);  // room again: the quit's save writes it all
+  }
+  EXPECT_EQ(log.errors.size(), 1u);
+  SqlitePreferenceStore reopened(path);
+  EXPECT_EQ(reopened.GetInt("CURRENT_LEVEL"), 3);
+  EXPECT_EQ(reopened.GetString("SKINS").size(), 30000u);
+}
+
+// A store the run cannot write: it still shows what the player had, and is never written.
+struct UnwritableCase {
+  const char* name;
+  void (*prepare)(const std::string& path, kb::test::DiskQuota& disk);
+  friend void PrintTo(const UnwritableCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class UnwritableStore : public ::testing::TestWithParam<UnwritableCase> {};
+
+TEST_P(UnwritableStore, ShowsTheSavedProgressAndLeavesTheFileAsItIs) {
+  TempDir dir;
+  const std::string path = dir.File("prefs.db");
+  kb::test::DiskQuota disk(int64_t{1} << 40);
+  {
+    SqlitePreferenceStore store(path);
+    store.SetInt("CURRENT_LEVEL", 3);
+    store.SetInt("COIN_TOTAL", 150);
+    store.SetString("CURRENT_SKIN_HERO", "knight");
+  }
+  GetParam().prepare(path, disk);
+  const std::string before = ReadBytes(path);
+  LogCapture log;
+  {
+    SqlitePreferenceStore store(path);
+    EXPECT_FALSE(store.IsPersistent());
+    EXPECT_EQ(store.Problem(), PreferenceStore::WriteProblem::NotWritable);
+    EXPECT_EQ(store.GetInt("CURRENT_LEVEL"), 3);
+    EXPECT_EQ(store.GetInt("COIN_TOTAL"), 150);
+    EXPECT_EQ(store.GetString("CURRENT_SKIN_HERO"), "knight");
+    store.SetInt("CURRENT_LEVEL", 4);  // the run goes on in memory
+    store.Checkpoint();
+    store.Save();
+    EXPECT_EQ(store.GetInt("CURRENT_LEVEL"), 4);
+  }
+  ASSERT_EQ(log.errors.size(), 1u);
+  EXPECT_NE(log.errors[0].find("in memory only"), std::string::npos) << log.errors[0];
+  EXPECT_EQ(ReadBytes(path), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Store, UnwritableStore,
+    ::testing::Values(UnwritableCase{"WriteProtected", [](const std::string&, kb::test::DiskQuota& disk) {
+                                       disk.SetWriteProtected(true);
+                                     }},
+                      UnwritableCase{"FromANewerGame", [](const std::string& path, kb::test::DiskQuota&) {
+                                       RawSql(path, "PRAGMA user_version=2");
+                                     }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SqlitePreferenceStore, AnEmptyFileOrAPipeIsSaidForWhatItIs) {
+  TempDir dir;
+  const std::string path = dir.File("prefs.db");
+  WriteBytes(path, "");
+  {
+    std::vector<std::string> warnings;
+    Log::SetListener([&](LogLevel level, const std::string& line) {
+      if (level == LogLevel::Warning) warnings.push_back(line);
+    });
+    SqlitePreferenceStore store(path);
+    Log::SetListener(nullptr);
+    EXPECT_TRUE(store.IsPersistent());
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("empty file (0 bytes)"), std::string::npos) << warnings[0];
+  }
+  fs::remove(path);
+  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  LogCapture log;
+  SqlitePreferenceStore store(path);  // must not wait for a writer
+  EXPECT_FALSE(store.IsPersistent());
+  ASSERT_EQ(log.errors.size(), 1u);
+  EXPECT_NE(log.errors[0].find("not a regular file"), std::string::npos) << log.errors[0];
+  EXPECT_TRUE(fs::is_fifo(path));
 }
