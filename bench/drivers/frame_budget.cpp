@@ -292,18 +292,23 @@ int main(int argc, char** argv) {
               "baseline frames then of %d frames of each game scene; ratio: median of the rounds' ratios\n",
               rounds, frames, drawn);
   std::printf("  %-46s %9.1f us\n", "SDL2 baseline: clear + present", baseUs);
-  std::printf("  %-46s %9.1f us   ratio %.2f\n", "game: loading scene", loadingUs, Median(loadingRatios));
+  auto verdict = [](bool met) { return met ? "met" : "NOT MET"; };
+  std::printf("  %-46s %9.1f us   ratio %.2f   target ratio < 3: %s\n", "game: loading scene", loadingUs,
+              Median(loadingRatios), verdict(Median(loadingRatios) < 3));
   if (level) {
-    std::printf("  %-46s %9.1f us   ratio %.2f\n", ("game: " + level->file.substr(level->file.rfind('/') + 1) + " built, idle").c_str(),
-                levelDrawnUs, Median(idleRatios));
-    std::printf("  %-46s %9.1f us   ratio %.2f\n", "  the same, every row written (a moving camera)", levelEveryRowUs,
-                Median(everyRowRatios));
+    std::printf("  %-46s %9.1f us   ratio %.2f   target ratio < 3: %s\n",
+                ("game: " + level->file.substr(level->file.rfind('/') + 1) + " built, idle").c_str(), levelDrawnUs,
+                Median(idleRatios), verdict(Median(idleRatios) < 3));
+    std::printf("  %-46s %9.1f us   ratio %.2f   target ratio < 3: %s\n", "  the same, every row written (a moving camera)",
+                levelEveryRowUs, Median(everyRowRatios), verdict(Median(everyRowRatios) < 3));
     std::printf("Update-only frame, headless: median of %d frames\n", frames);
     std::printf("  %-46s %9.1f us   %.3f%% of the 16.67 ms budget\n", "game: same level built, idle", levelUpdateUs,
                 100 * levelUpdateUs / kBudgetUs);
-    std::printf("  %-46s %9.1f us   %.3f%% of the 16.67 ms budget (p95 %.1f us, max %.1f us, %zu frames; %s)\n",
+    std::printf("  %-46s %9.1f us   %.3f%% of the 16.67 ms budget (p95 %.1f us, max %.1f us, %zu frames; %s)"
+                "   target median < 50 us: %s\n",
                 ("game: " + levelName + " in play, the bot playing").c_str(), play.medianUs,
-                100 * play.medianUs / kBudgetUs, play.p95Us, play.maxUs, play.frames, play.result.c_str());
+                100 * play.medianUs / kBudgetUs, play.p95Us, play.maxUs, play.frames, play.result.c_str(),
+                verdict(play.medianUs < 50));
   }
 
   const fs::path runData = data / "run";
@@ -311,16 +316,30 @@ int main(int argc, char** argv) {
   const double gameStart = MedianMs(starts, [&] {
     return RunMs(game, {"--headless", "--frames", "1", "--data-dir", runData.string()});
   });
-  // Headless runs draw only for a screenshot: this one also draws its frame (and writes the PNG).
+  // The first drawn frame: --draw draws it offscreen as a window would, and writes no file. Its
+  // runs take turns with the baseline's, and the ratio is the median of the pairs' ratios.
+  std::vector<double> drawnStarts, drawnRatios;
+  for (int i = 0; i < starts + 1; ++i) {
+    const double base = RunMs(baseline, {"--frames", "1"});
+    const double drawn = RunMs(game, {"--headless", "--draw", "--frames", "1", "--data-dir", runData.string()});
+    if (i == 0 || base <= 0 || drawn <= 0) continue;  // the first pair warms the caches
+    drawnStarts.push_back(drawn);
+    drawnRatios.push_back(drawn / base);
+  }
+  const double drawnStart = Median(drawnStarts), drawnRatio = Median(drawnRatios);
   const std::string shot = (data / "shot.png").string();
-  const double gameDrawnStart = MedianMs(starts, [&] {
+  const double gameShotStart = MedianMs(starts, [&] {
     return RunMs(game, {"--headless", "--frames", "1", "--data-dir", runData.string(), "--screenshot", shot});
   });
   std::printf("Start-up, process start to exit after the first frame: median of %d runs\n", starts);
   std::printf("  %-46s %9.1f ms\n", "SDL2 baseline --frames 1", baseStart);
-  std::printf("  %-46s %9.1f ms   ratio %.2f\n", "keepbreaker --headless --frames 1", gameStart, gameStart / baseStart);
-  std::printf("  %-46s %9.1f ms   ratio %.2f\n", "  the same, drawn, with --screenshot (PNG)", gameDrawnStart,
-              gameDrawnStart / baseStart);
+  std::printf("  %-46s %9.1f ms   ratio %.2f\n", "keepbreaker --headless --frames 1 (not drawn)", gameStart,
+              gameStart / baseStart);
+  std::printf("  %-46s %9.1f ms   ratio %.2f (pairs)   target ratio < 2 and < 100 ms: %s\n",
+              "keepbreaker --headless --draw --frames 1", drawnStart, drawnRatio,
+              drawnRatio < 2 && drawnStart < 100 ? "met" : "NOT MET");
+  std::printf("  %-46s %9.1f ms   ratio %.2f\n", "  drawn and written, with --screenshot (PNG)", gameShotStart,
+              gameShotStart / baseStart);
 
   double peakMb = 0;
   RunMs(game, {"--headless", "--frames", "600", "--data-dir", runData.string()}, nullptr, &peakMb);
@@ -335,8 +354,9 @@ int main(int argc, char** argv) {
     botMb.push_back(mb);
   }
   std::printf("Bot run, 60 levels headless, fixed step, no drawing: median of 3 runs\n");
-  std::printf("  %-46s %9.2f s    peak %.1f MB\n", "keepbreaker --headless --autoplay 60", Median(botMs) / 1000,
-              Median(botMb));
+  std::printf("  %-46s %9.2f s    peak %.1f MB   target < 20 s and < 60 MB: %s\n",
+              "keepbreaker --headless --autoplay 60", Median(botMs) / 1000, Median(botMb),
+              Median(botMs) < 20000 && Median(botMb) < 60 ? "met" : "NOT MET");
   std::error_code ec;
   fs::remove_all(data, ec);
   return baseUs > 0 && gameStart > 0 ? 0 : 1;

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 
@@ -26,6 +28,7 @@
 #include "platform/render/SdlRenderer.h"
 #include "platform/skeleton/SkeletonData.h"
 #include "platform/systems/GameSystems.h"
+#include "platform/telemetry/FrameRateMeter.h"
 #include "record/Data.h"
 
 namespace kb {
@@ -40,12 +43,42 @@ bool DisplayAvailable() {
   return (x && *x) || (w && *w);
 }
 
+double SecondsNow() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// The frame rate, logged every 10 s in a window and, with --fps, shown in the corner.
+class FrameRateReport {
+ public:
+  FrameRateReport(Engine& engine, const CommandLine& cl, bool log)
+      : _render(engine.System<RenderSystem>()), _corner(cl.fps), _log(log) {}
+  void Frame(double now, double work) {
+    if (_meter.Frame(now, work) && _log) {
+      // Frames in which nothing on the screen changed, and so nothing was sent to the display.
+      auto* sdl = dynamic_cast<SdlRenderer*>(_render.GetRenderer());
+      uint64_t still = sdl ? sdl->StillFrames() : 0;
+      Log::Info("Frame rate: ", _meter.PeriodLine(), ", ", still - _still, " frames unchanged");
+      _still = still;
+    }
+    if (_corner) _render.SetCornerText(_meter.CornerText());
+  }
+
+ private:
+  RenderSystem& _render;
+  FrameRateMeter _meter;
+  bool _corner, _log;
+  uint64_t _still = 0;
+};
+
 void RunHeadless(Engine& engine, const CommandLine& cl) {
   EventPump& pump = engine.System<EventPump>();
+  FrameRateReport report(engine, cl, false);
   int64_t frames = cl.frames.value_or(-1);
   for (int64_t f = 0; frames < 0 || f < frames; ++f) {
     if (!cl.screenshot.empty() && frames >= 0 && f == frames - 1) engine.RequestScreenshot(cl.screenshot);
+    double start = SecondsNow();
     engine.Step(kStep);
+    if (cl.fps) report.Frame(SecondsNow(), SecondsNow() - start);
     if (pump.QuitRequested()) break;
   }
   if (!cl.screenshot.empty() && (frames < 0 || frames == 0)) {
@@ -54,16 +87,28 @@ void RunHeadless(Engine& engine, const CommandLine& cl) {
   }
 }
 
+// The shortest time between two drawn frames: one refresh of the window's display, and never
+// more often than the game steps.
+double DrawInterval(Engine& engine) {
+  auto* sdl = dynamic_cast<SdlRenderer*>(engine.System<RenderSystem>().GetRenderer());
+  SDL_DisplayMode mode{};
+  int display = sdl && sdl->Window() ? SDL_GetWindowDisplayIndex(sdl->Window()) : -1;
+  if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0 && mode.refresh_rate < 60)
+    return 1.0 / mode.refresh_rate;
+  return 0;
+}
+
 void RunWindowed(Engine& engine, const CommandLine& cl) {
   EventPump& pump = engine.System<EventPump>();
-  using clock = std::chrono::steady_clock;
-  auto last = clock::now();
+  FrameRateReport report(engine, cl, true);
+  const double drawInterval = DrawInterval(engine);
+  double last = SecondsNow(), lastDrawn = 0;
   double accumulator = 0;
   int64_t frames = 0;
   const int64_t limit = cl.frames.value_or(-1);
   while (!pump.QuitRequested() && (limit < 0 || frames < limit)) {
-    auto now = clock::now();
-    accumulator += std::chrono::duration<double>(now - last).count();
+    double now = SecondsNow();
+    accumulator += now - last;
     last = now;
     int steps = cl.fixedStep ? 1 : static_cast<int>(accumulator / kStep);
     if (steps > kMaxStepsPerDisplayedFrame) {
@@ -73,16 +118,24 @@ void RunWindowed(Engine& engine, const CommandLine& cl) {
       accumulator -= steps * kStep;
     }
     if (steps == 0) {
-      SDL_Delay(1);
+      // Asleep until the next step is due, rather than polling the clock.
+      SDL_Delay(static_cast<Uint32>(std::max(1.0, std::floor((kStep - accumulator) * 1000))));
       continue;
     }
+    const bool draw = now - lastDrawn >= drawInterval * 0.95;
     for (int i = 0; i < steps && (limit < 0 || frames < limit); ++i) {
       bool lastOfBatch = i == steps - 1 || (limit >= 0 && frames == limit - 1);
-      engine.SetDrawEnabled(lastOfBatch);
-      if (!cl.screenshot.empty() && limit >= 0 && frames == limit - 1) engine.RequestScreenshot(cl.screenshot);
+      bool shot = !cl.screenshot.empty() && limit >= 0 && frames == limit - 1;
+      engine.SetDrawEnabled(lastOfBatch && (draw || shot));
+      if (shot) engine.RequestScreenshot(cl.screenshot);
       engine.Step(kStep);
       ++frames;
       if (pump.QuitRequested()) break;
+    }
+    if (draw) {
+      lastDrawn = now;
+      double end = SecondsNow();
+      report.Frame(end, end - now);
     }
   }
   if (!cl.screenshot.empty() && limit < 0) {
@@ -142,9 +195,12 @@ int App::Run(const CommandLine& cl) {
     InstallGameSystems(engine);
     RenderSystem& render = engine.System<RenderSystem>();
     if (cl.headless) {
-      if (!cl.screenshot.empty()) render.SetRenderer(SdlRenderer::CreateOffscreen());
+      // Offscreen drawing only where a frame is wanted: a screenshot, or --draw (every frame).
+      if (!cl.screenshot.empty() || cl.draw) render.SetRenderer(SdlRenderer::CreateOffscreen());
+      if (cl.draw) engine.SetDrawEnabled(true);
     } else {
-      auto window = SdlRenderer::CreateWindowed("Keepbreaker", 540, 960);
+      auto window = SdlRenderer::CreateWindowed("Keepbreaker", 540, 960,
+                                                SdlRenderer::ParseWindowDraw(std::getenv("KEEPBREAKER_DRAW")));
       if (!window) {
         std::cerr << "keepbreaker: no display could be opened (" << SDL_GetError()
                   << ").\nRun it headless instead: ./play.sh --headless --frames 60 --screenshot shot.png\n";
@@ -156,6 +212,9 @@ int App::Run(const CommandLine& cl) {
     }
     RegisterGameScenes(engine);
     engine.LoadSceneNow(kFirstScene);
+    // A seeded run repeats exactly: the hero's skeleton is there from the first frame, rather
+    // than from whichever frame its read happens to end in.
+    if (cl.seed) SkeletonData::WaitForPrefetches();
     if (cl.headless)
       RunHeadless(engine, cl);
     else

@@ -1,5 +1,6 @@
 #include "flow/AutoPlayer.h"
 
+#include <chrono>
 #include <cstdio>
 #include <iostream>
 
@@ -210,6 +211,7 @@ void AutoPlayer::BeginLevel(LevelMap* map) {
   _fallbackDrops = 0;
   _plan.clear();
   _puzzle.reset();
+  _solving = {};  // a search for the level before, if any, is not wanted any more
   _levelStart = GetEngine().Time().Time();
   _levelNumber = Data::CurrentLevel() + 1;
   GameController* game = GameController::Instance();
@@ -217,10 +219,18 @@ void AutoPlayer::BeginLevel(LevelMap* map) {
   if (!root || !root->LevelMapTemplate()) return;
   const LevelData& data = *root->LevelMapTemplate();
   _puzzle = std::make_unique<LevelPuzzle>(data);
-  SolverResult solved = LevelSolver::Solve(data);
+  _levelFile = data.file;
+  _solving = std::async(std::launch::async, [level = data] { return LevelSolver::Solve(level); });
+}
+
+bool AutoPlayer::PlanReady() {
+  if (!_solving.valid()) return true;
+  if (_solving.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+  SolverResult solved = _solving.get();
   if (solved.winnable) _plan = solved.plan;
-  Log::Info("Bot: level ", _levelNumber, " (", data.file, "), plan ",
+  Log::Info("Bot: level ", _levelNumber, " (", _levelFile, "), plan ",
             solved.winnable ? LevelSolver::PlanText(_plan) : std::string("none; first valid drops"));
+  return true;
 }
 
 void AutoPlayer::EndLevel(bool won, bool stuck) {
@@ -303,7 +313,7 @@ void AutoPlayer::StartDrag() {
   GameController* game = GameController::Instance();
   Player* hero = game ? game->GetPlayer() : nullptr;
   LevelMap* map = _map.Get();
-  if (!hero || !map || !_puzzle || _puzzle->Outcome() != PuzzleOutcome::Playing) return;
+  if (!hero || !map || !_puzzle || _puzzle->Outcome() != PuzzleOutcome::Playing || !PlanReady()) return;
   PuzzleDrop drop{};
   if (_step < _plan.size() && _puzzle->IsValidDrop(_plan[_step])) {
     drop = _plan[_step];

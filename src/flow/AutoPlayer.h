@@ -1,7 +1,8 @@
 #pragma once
 // The bot behind --autoplay: it plays as a player does, through injected pointer events only.
 // From the home screen it presses start; in each level it drags the hero along the solver's plan
-// (or, with no winning plan, each drop that takes in turn), presses continue on the win popup or
+// (found on a worker thread while the level opens; with no winning plan, each drop that takes in
+// turn), presses continue on the win popup or
 // retry on the lose popup, closes any other popup, and prints one line per level:
 //   level 3: won, 7.42 s, power 48, heap 9.8 MB, resident 25.1 MB
 // (the outcome is won, lost, or stuck when the level did not end in the time limit).
@@ -12,6 +13,7 @@
 // wears it: "shop: bought Knight for 500 coins" (AutoPlayerShop.cpp).
 // After the levels asked for it quits; progress is saved as a player's is.
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -71,6 +73,8 @@ class AutoPlayer : public Singleton<AutoPlayer> {
   void StartDrag();
   void StepDrag();
   void VerifyDrop();
+  // Takes the plan once the worker has found it; false while it still searches.
+  bool PlanReady();
   bool TapButton(Node* scope, const std::string& name);
   // The shop: true while it has the screen.
   bool GoShopping();
@@ -101,6 +105,9 @@ class AutoPlayer : public Singleton<AutoPlayer> {
   Ref<LevelMap> _map;
   std::unique_ptr<LevelPuzzle> _puzzle;
   std::vector<PuzzleDrop> _plan;
+  // The solver runs on a worker thread while the level opens, never inside a frame.
+  std::future<SolverResult> _solving;
+  std::string _levelFile;
   size_t _step = 0;
   size_t _fallbackDrops = 0;  // drops made without a plan this level
   double _levelStart = 0;

@@ -53,7 +53,10 @@ LibraryFigure::Shown LibraryFigure::Show(const LibraryView& view, const LibraryD
     Place(image->GetNode(), {place.offset, place.scale, {}, false});
     return show(Shown::Image);
   }
-  if (skeleton && !data.SkeDataAsset.empty() && skeleton->SetSkeletonData(data.SkeDataAsset)) {
+  // A skeleton that cannot be read comes back as the game's stand-in figure; in the book a
+  // question mark says more than a grey figure.
+  if (skeleton && !data.SkeDataAsset.empty() && skeleton->SetSkeletonData(data.SkeDataAsset) &&
+      !skeleton->Player().Data()->IsPlaceholder()) {
     SkeletonPlayer& player = skeleton->Player();
     if (!data.LibraryAnimation.SkinName.empty() && !player.SetSkin(data.LibraryAnimation.SkinName))
       Log::Warn("Library: ", data.Name, " has no skin \"", data.LibraryAnimation.SkinName, "\"");

@@ -211,6 +211,10 @@ void CheckLevel(Parser& p, LevelData& level, bool conditionKnown) {
         gemHolders += unit.type == EUnitType::Gem;
       }
     }
+    if (level.visitTowers[t].rooms.size() > static_cast<size_t>(LevelFormat::kMaxRoomsPerTower))
+      p.Error("visitTowers[" + std::to_string(t) + "].rooms",
+              "has " + std::to_string(level.visitTowers[t].rooms.size()) + " rooms; a tower has at most " +
+                  std::to_string(LevelFormat::kMaxRoomsPerTower) + ", as many as the screen shows above the ground");
     if (!droppable && !level.visitTowers[t].rooms.empty())
       p.Error("visitTowers[" + std::to_string(t) + "]", "a tower with nothing to drop the hero into");
   }
@@ -218,8 +222,9 @@ void CheckLevel(Parser& p, LevelData& level, bool conditionKnown) {
     p.Error("visitTowers", "holds " + std::to_string(things) + " things; at most " + std::to_string(LevelFormat::kMaxThings));
   if (rooms > LevelFormat::kMaxRooms)
     p.Error("visitTowers", "has " + std::to_string(rooms) + " rooms; at most " + std::to_string(LevelFormat::kMaxRooms));
-  if (level.visitTowers.size() > 26)
-    p.Error("visitTowers", "a level has at most 26 visit towers (plans name them A to Z)");
+  if (level.visitTowers.size() > static_cast<size_t>(LevelFormat::kMaxVisitTowers))
+    p.Error("visitTowers", "has " + std::to_string(level.visitTowers.size()) + " visit towers; a level has at most " +
+                               std::to_string(LevelFormat::kMaxVisitTowers));
   if (locks > 1) p.Error("visitTowers", "a level has at most one ItemLock, this one has " + std::to_string(locks));
 
   // Teleport partners: another teleport of the same level.

@@ -42,6 +42,12 @@ class LevelFormat {
   // The most things the visit towers of one level may hold, and the most rooms they may have.
   static constexpr int kMaxThings = 128;
   static constexpr int kMaxRooms = 128;
+  // What the screen shows. In play the camera stands still over the home tower and the current
+  // visit tower, and five rooms stand between a tower's foot and the top of the screen: a sixth
+  // could not be dragged to. The camera pans one tower at a time; the opening look over the
+  // level takes a second a tower, and eight are as many as a player follows there.
+  static constexpr int kMaxRoomsPerTower = 5;
+  static constexpr int kMaxVisitTowers = 8;
 };
 
 }  // namespace kb

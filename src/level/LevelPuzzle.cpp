@@ -261,6 +261,21 @@ void LevelPuzzle::AfterRoomDone(DropReport& report) {
   if (IsKillCondition(L.condition)) _outcome = PuzzleOutcome::Won;
 }
 
+LevelPuzzle::Key LevelPuzzle::ProgressKey() const {
+  Key key{_spent.words, 0, _index, _bossFought};
+  if (_index > 0 && _index < VisitTowerCount()) {
+    // Things are numbered tower by tower: those before the current tower's first go.
+    const size_t room = static_cast<size_t>(_layout->towerFirstRoom[_index]);
+    const int behind = room < _layout->rooms.size() ? _layout->rooms[room].first : static_cast<int>(_layout->things.size());
+    for (int w = 0; w < static_cast<int>(key.spent.size()); ++w) {
+      int from = w * 64;
+      if (behind >= from + 64) key.spent[w] = 0;
+      else if (behind > from) key.spent[w] &= ~uint64_t(0) << (behind - from);
+    }
+  }
+  return key;
+}
+
 bool LevelPuzzle::IsRoomRemoved(PuzzleDrop room) const {
   int id = RoomId(room);
   return id >= 0 && _removed.Test(id);

@@ -76,6 +76,9 @@ class LevelPuzzle {
     bool operator==(const Key&) const = default;
   };
   Key StateKey() const { return Key{_spent.words, _power, _index, _bossFought}; }
+  // The same without the power, and without what is left in the towers behind the current one
+  // (no later drop can reach them): two states with equal progress keys differ only in power.
+  Key ProgressKey() const;
 
   // The power changes, saturating at the 32-bit limits. Products and quotients are taken in
   // single precision and rounded half to even (2.5 -> 2, 3.5 -> 4).

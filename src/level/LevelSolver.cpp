@@ -1,6 +1,10 @@
 #include "level/LevelSolver.h"
 
+#include <algorithm>
+#include <functional>
 #include <limits>
+#include <queue>
+#include <tuple>
 #include <sstream>
 #include <unordered_map>
 
@@ -13,53 +17,74 @@ uint64_t SaturatingAdd(uint64_t a, uint64_t b) {
   return a > std::numeric_limits<uint64_t>::max() - b ? std::numeric_limits<uint64_t>::max() : a + b;
 }
 
-// What can still happen from one state: plan counts and the best winning continuation.
-struct Entry {
-  uint64_t wins = 0;
-  uint64_t plans = 0;
-  int length = -1;  // drops of the best winning plan from here; -1: none wins
-  int64_t margin = kNoMargin;
-  PuzzleDrop first;
-};
-
-class Search {
+// Every order of drops, each state (power included) met once: how many plans there are and win.
+class OrderCount {
  public:
-  std::unordered_map<LevelPuzzle::Key, Entry, LevelPuzzleKeyHash> memo;
+  explicit OrderCount(size_t maxStates) : _maxStates(maxStates) {}
+  struct Counts {
+    uint64_t wins = 0;
+    uint64_t plans = 0;
+  };
+  std::unordered_map<LevelPuzzle::Key, Counts, LevelPuzzleKeyHash> memo;
+  bool complete = true;
 
-  Entry Explore(const LevelPuzzle& state) {
+  Counts Explore(const LevelPuzzle& state) {
     LevelPuzzle::Key key = state.StateKey();
     if (auto it = memo.find(key); it != memo.end()) return it->second;
-    Entry entry;
+    Counts counts;
+    if (memo.size() >= _maxStates) {
+      complete = false;
+      return counts;
+    }
     bool moved = false;
     for (PuzzleDrop drop : state.ValidDrops()) {
       LevelPuzzle next = state;
-      LevelPuzzle::DropReport report = next.Drop(drop);
-      Entry child;
+      next.Drop(drop);
+      Counts child;
       if (next.Outcome() == PuzzleOutcome::Playing) {
         if (next.StateKey() == key) continue;  // the drop changed nothing
         child = Explore(next);
       } else {
         child.plans = 1;
-        if (next.Outcome() == PuzzleOutcome::Won) child.wins = 1, child.length = 0;
+        child.wins = next.Outcome() == PuzzleOutcome::Won ? 1 : 0;
       }
       moved = true;
-      entry.plans = SaturatingAdd(entry.plans, child.plans);
-      entry.wins = SaturatingAdd(entry.wins, child.wins);
-      if (child.length < 0) continue;
-      int length = child.length + 1;
-      int64_t margin = std::min(report.margin.value_or(kNoMargin), child.margin);
-      // Shortest first; then the one that forgives most; then the first found.
-      if (entry.length < 0 || length < entry.length || (length == entry.length && margin > entry.margin)) {
-        entry.length = length;
-        entry.margin = margin;
-        entry.first = drop;
-      }
+      counts.plans = SaturatingAdd(counts.plans, child.plans);
+      counts.wins = SaturatingAdd(counts.wins, child.wins);
     }
-    if (!moved) entry.plans = 1;  // a plan ends here, without a win
-    memo.emplace(key, entry);
-    return entry;
+    if (!moved) counts.plans = 1;  // a plan ends here, without a win
+    memo.emplace(key, counts);
+    return counts;
   }
+
+ private:
+  size_t _maxStates;
 };
+
+// One way of reaching a state of the level: its power, how many drops it took and the smallest
+// lead on the way. A state keeps the ways no other beats on both power and drops (leaving a room
+// of a tower behind saves a drop but not its power); between two with the same power and drops,
+// the safer one.
+struct Reached {
+  LevelPuzzle state;
+  int parent = -1;
+  PuzzleDrop drop;
+  int length = 0;
+  int64_t margin = kNoMargin;
+};
+
+int Popcount(const LevelPuzzle::Key& k) {
+  int n = 0;
+  for (uint64_t w : k.spent) n += __builtin_popcountll(w);
+  return n;
+}
+
+// Whether way a makes way b needless.
+bool Beats(int32_t power, int length, int64_t margin, const Reached& b) {
+  if (power < b.state.Power() || length > b.length) return false;
+  if (power == b.state.Power() && length == b.length) return margin >= b.margin;
+  return true;
+}
 
 }  // namespace
 
@@ -69,26 +94,89 @@ SolverResult LevelSolver::Solve(const LevelPuzzle& start) {
   SolverResult result;
   if (start.Outcome() != PuzzleOutcome::Playing) {
     result.winnable = start.Outcome() == PuzzleOutcome::Won;
-    result.plans = 1;
-    result.winningPlans = result.winnable ? 1 : 0;
     return result;
   }
-  Search search;
-  Entry root = search.Explore(start);
-  result.states = search.memo.size();
-  result.plans = root.plans;
-  result.winningPlans = root.wins;
-  result.winnable = root.length >= 0;
-  if (!result.winnable) return result;
-  if (root.margin != kNoMargin) result.minMargin = root.margin;
-  LevelPuzzle state = start;
-  while (state.Outcome() == PuzzleOutcome::Playing) {
-    auto it = search.memo.find(state.StateKey());
-    if (it == search.memo.end() || it->second.length < 0) break;
-    state.Drop(it->second.first);
-    result.plan.push_back(it->second.first);
+  // Every drop that changes something spends a thing or moves on to a later tower, so states are
+  // taken in the order (tower, things spent): every way into a state is known before it is taken.
+  using Order = std::tuple<int, int, int, int>;  // tower, spent, boss, arrival: smallest first
+  std::priority_queue<std::pair<Order, int>, std::vector<std::pair<Order, int>>, std::greater<>> open;
+  struct State {
+    std::vector<int> ways;  // into reached
+    bool expanded = false;
+  };
+  std::unordered_map<LevelPuzzle::Key, int, LevelPuzzleKeyHash> index;  // into states
+  std::vector<State> states;
+  std::vector<Reached> reached;
+  auto arrive = [&](const LevelPuzzle::Key& key, Reached way) {
+    auto [it, fresh] = index.emplace(key, static_cast<int>(states.size()));
+    if (fresh) {
+      states.push_back({});
+      open.push({Order{key.index, Popcount(key), key.bossFought, it->second}, it->second});
+    }
+    std::vector<int>& ways = states[it->second].ways;
+    for (int w : ways)
+      if (Beats(reached[w].state.Power(), reached[w].length, reached[w].margin, way)) return;
+    std::erase_if(ways, [&](int w) { return Beats(way.state.Power(), way.length, way.margin, reached[w]); });
+    ways.push_back(static_cast<int>(reached.size()));
+    reached.push_back(std::move(way));
+  };
+  arrive(start.ProgressKey(), Reached{start, -1, PuzzleDrop{}, 0, kNoMargin});
+
+  int bestWin = -1;  // the way the winning drop is made from
+  PuzzleDrop winDrop;
+  int winLength = 0;
+  int64_t winMargin = kNoMargin;
+  std::vector<int> ways;
+  while (!open.empty()) {
+    int id = open.top().second;
+    open.pop();
+    if (states[id].expanded) continue;
+    states[id].expanded = true;
+    ways = states[id].ways;  // arrivals below go to later states only
+    for (int w : ways) {
+      const LevelPuzzle::Key key = reached[w].state.ProgressKey();
+      for (PuzzleDrop drop : reached[w].state.ValidDrops()) {
+        LevelPuzzle next = reached[w].state;
+        LevelPuzzle::DropReport report = next.Drop(drop);
+        const int length = reached[w].length + 1;
+        const int64_t margin = std::min(report.margin.value_or(kNoMargin), reached[w].margin);
+        if (next.Outcome() == PuzzleOutcome::Won) {
+          if (bestWin < 0 || length < winLength || (length == winLength && margin > winMargin))
+            bestWin = w, winDrop = drop, winLength = length, winMargin = margin;
+          continue;
+        }
+        if (next.Outcome() != PuzzleOutcome::Playing) continue;  // lost, or searching for ever
+        LevelPuzzle::Key nextKey = next.ProgressKey();
+        if (nextKey == key) continue;  // the drop changed nothing
+        arrive(nextKey, Reached{std::move(next), w, drop, length, margin});
+      }
+    }
   }
+  result.states = states.size();
+  if (bestWin < 0) return result;
+  result.winnable = true;
+  if (winMargin != kNoMargin) result.minMargin = winMargin;
+  result.plan.push_back(winDrop);
+  for (int w = bestWin; reached[w].parent >= 0; w = reached[w].parent) result.plan.push_back(reached[w].drop);
+  std::reverse(result.plan.begin(), result.plan.end());
   return result;
+}
+
+PlanCounts LevelSolver::CountPlans(const LevelData& level, size_t maxStates) {
+  PlanCounts counts;
+  LevelPuzzle start(level);
+  if (start.Outcome() != PuzzleOutcome::Playing) {
+    counts.plans = 1;
+    counts.winningPlans = start.Outcome() == PuzzleOutcome::Won ? 1 : 0;
+    return counts;
+  }
+  OrderCount search(maxStates);
+  OrderCount::Counts root = search.Explore(start);
+  counts.winningPlans = root.wins;
+  counts.plans = root.plans;
+  counts.states = search.memo.size();
+  counts.complete = search.complete;
+  return counts;
 }
 
 std::string LevelSolver::DropText(PuzzleDrop drop) {

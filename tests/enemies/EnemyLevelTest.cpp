@@ -9,6 +9,7 @@
 #include "enemies/EnemyUnit.h"
 #include "enemies/SkeletonAttackHandle.h"
 #include "enemies/TapFightBoss.h"
+#include "level/LevelFormat.h"
 #include "level/UnitFigure.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/skeleton/SkeletonRenderer.h"
@@ -75,10 +76,16 @@ void ExpectItsSkeletonPlaysIt(EnemyUnit* enemy) {
 TEST(EnemyLevelTest, EveryKindStandsInALevelWithTheAnimationsItPlays) {
   LevelFixture f;
   RegisterEnemyKinds(f.factory);
-  std::string rooms;
-  for (const char* kind : kOrdinaryKinds)
-    rooms += std::string(rooms.empty() ? "" : ",") + R"({"units": [{"class": ")" + kind + R"(", "damage": 3}]})";
-  ASSERT_TRUE(f.Build(LevelFixture::Level(R"([{"rooms": [)" + rooms + "]}]")));
+  // As many kinds to a room as fill the rooms a tower may have.
+  const size_t rooms = LevelFormat::kMaxRoomsPerTower, perRoom = (std::size(kOrdinaryKinds) + rooms - 1) / rooms;
+  std::vector<std::string> units(rooms);
+  for (size_t i = 0; i < std::size(kOrdinaryKinds); ++i)
+    units[i / perRoom] += std::string(units[i / perRoom].empty() ? "" : ",") + R"({"class": ")" + kOrdinaryKinds[i] +
+                          R"(", "damage": 3})";
+  std::string tower;
+  for (const std::string& u : units)
+    if (!u.empty()) tower += std::string(tower.empty() ? "" : ",") + "{\"units\": [" + u + "]}";
+  ASSERT_TRUE(f.Build(LevelFixture::Level(R"([{"rooms": [)" + tower + "]}]")));
 
   std::set<std::string> seen;
   for (Unit* unit : f.Units()) {

@@ -133,6 +133,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadLevel{"CollectChestWithoutChest", LevelJson(Room(kEnemy), 10, "CollectChest"), "condition", "needs an ItemChest"},
         BadLevel{"CollectGoldWithoutGems", LevelJson(Room(kEnemy), 10, "CollectGold"), "condition", "needs a GemHandles"},
         BadLevel{"NoVisitTower", LevelJson("[]"), "visitTowers", "at least one visit tower"},
+        BadLevel{"TowerTooTall", LevelJson("[{\"rooms\": [" + [] {
+                   std::string rooms = "{}";
+                   for (int i = 0; i < LevelFormat::kMaxRoomsPerTower; ++i) rooms += ", {\"units\": [" + kEnemy + "]}";
+                   return rooms;
+                 }() + "]}]"),
+                 "visitTowers[0].rooms", "a tower has at most " + std::to_string(LevelFormat::kMaxRoomsPerTower)},
+        BadLevel{"TooManyTowers", LevelJson([] {
+                   std::string towers = "[";
+                   for (int i = 0; i <= LevelFormat::kMaxVisitTowers; ++i) towers += std::string(i ? ", " : "") + "{\"rooms\": [{\"units\": [" + kEnemy + "]}]}";
+                   return towers + "]";
+                 }()),
+                 "visitTowers", "a level has at most " + std::to_string(LevelFormat::kMaxVisitTowers)},
         BadLevel{"TowerWithoutRooms", LevelJson(R"([{"rooms": []}])"), "visitTowers[0]", "a tower without rooms"},
         BadLevel{"TowerWithNothing", LevelJson(R"([{"rooms": [{}, {"units": [{"class": "ItemLock"}]}]}])"), "visitTowers[0]", "nothing to drop"},
         BadLevel{"RoomNotAnObject", LevelJson(R"([{"rooms": [[]]}])"), "visitTowers[0].rooms[0]", "must be an object"},

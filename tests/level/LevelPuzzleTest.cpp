@@ -58,6 +58,68 @@ struct FightCase {
   int32_t power;  // after the drop
 };
 
+// The solver keeps only the highest power reached for each set of things left; that is sound
+// only while every kind of thing keeps order: more power before a drop is never less after it,
+// nor a loss where less power survives. Each kind, from small powers to the saturating end.
+TEST(LevelPuzzle, EveryKindKeepsTheOrderOfPowers) {
+  const std::string kinds[] = {
+      R"({"class": "EnemyWolf", "damage": 7})",
+      R"({"class": "EnemyGoblin", "damage": 7})",
+      R"({"class": "EnemyKappa", "damage": 7})",
+      R"({"class": "ItemMultiOrDivi", "damage": 1.5})",
+      R"({"class": "ItemMultiOrDivi", "damage": 0.37})",
+      R"({"class": "ItemMultiOrDivi", "damage": 3.4e38})",
+      R"({"class": "ItemMultiOrDivi", "EquipType": "Division", "damage": 2})",
+      R"({"class": "ItemMultiOrDivi", "EquipType": "Division", "damage": 1e-30})",
+      R"({"class": "ItemEquip", "EquipType": "Sword", "damage": 5})",
+      R"({"class": "ItemTrap", "damage": 9})",
+      R"({"class": "ItemChest"})",
+      R"({"class": "GemHandles", "gems": 3})",
+  };
+  const int32_t powers[] = {1, 2, 3, 5, 7, 8, 9, 10, 11, 15, 16, 17, 100, 16777215, 16777216, 16777217,
+                            1073741824, kMax - 8, kMax - 1, kMax};
+  for (const std::string& kind : kinds) {
+    // The thing, then an enemy in the same room, then a boss: every later test of power.
+    std::string towers = OneRoom(kind + R"(, {"class": "EnemyWolf", "damage": 12})");
+    std::string boss = R"(, "boss": {"class": "EnemyBoss", "damage": 40})";
+    for (bool key : {false, true}) {
+      std::string heroExtra = key ? R"(, "hasKey": true)" : "";
+      for (size_t i = 0; i + 1 < std::size(powers); ++i) {
+        LevelPuzzle low = Puzzle(towers, powers[i], "KillBoss", boss, heroExtra);
+        LevelPuzzle high = Puzzle(towers, powers[i + 1], "KillBoss", boss, heroExtra);
+        low.Drop({0, 0});
+        high.Drop({0, 0});
+        SCOPED_TRACE(kind + " at " + std::to_string(powers[i]) + (key ? " with the key" : ""));
+        if (low.Outcome() == PuzzleOutcome::Lost) continue;
+        EXPECT_EQ(high.Outcome() == PuzzleOutcome::Lost, false);
+        if (high.Outcome() != PuzzleOutcome::Playing || low.Outcome() != PuzzleOutcome::Playing) {
+          EXPECT_EQ(high.Outcome(), low.Outcome());
+          continue;
+        }
+        EXPECT_GE(high.Power(), low.Power());
+        EXPECT_EQ(high.ProgressKey(), low.ProgressKey());
+      }
+    }
+  }
+}
+
+// Past a tower, what is left in it no longer counts: only the power tells such states apart.
+TEST(LevelPuzzle, ProgressKeyForgetsTheTowersBehind) {
+  std::string towers = R"([{"rooms": [{"units": [{"class": "EnemyWolf", "damage": 1}]},
+                                       {"units": [{"class": "ItemEquip", "EquipType": "Sword", "damage": 2}]}]},
+                           {"rooms": [{"units": [{"class": "EnemyWolf", "damage": 30}]}]}])";
+  LevelPuzzle skipped = Puzzle(towers, 10);
+  skipped.Drop({0, 0});  // the last enemy of the first tower: on to the second, the sword left
+  LevelPuzzle taken = Puzzle(towers, 10);
+  taken.Drop({0, 1});
+  taken.Drop({0, 0});
+  ASSERT_EQ(skipped.IndexVisitTower(), 1);
+  ASSERT_EQ(taken.IndexVisitTower(), 1);
+  EXPECT_NE(skipped.StateKey(), taken.StateKey());
+  EXPECT_EQ(skipped.ProgressKey(), taken.ProgressKey());
+  EXPECT_EQ(taken.Power() - skipped.Power(), 2);
+}
+
 TEST(LevelPuzzle, OneDropTable) {
   const FightCase cases[] = {
       {"equal powers lose", 10, R"({"class": "EnemyMelee", "damage": 10})", PuzzleOutcome::Lost, 10},

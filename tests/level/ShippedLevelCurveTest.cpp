@@ -59,7 +59,8 @@ TEST(ShippedLevelCurve, EveryLevelIsWonOnlyBySomeOrders) {
     EXPECT_TRUE(s.winnable) << "Level" << n;
     // The first levels may forgive every order; from the sixth on, some order must lose.
     if (n > 5) {
-      EXPECT_LT(s.winningPlans, s.plans) << "Level" << n << " is won by every order";
+      PlanCounts counts = LevelSolver::CountPlans(levels[n - 1]);
+      EXPECT_LT(counts.winningPlans, counts.plans) << "Level" << n << " is won by every order";
     }
   }
 }

@@ -14,10 +14,10 @@ namespace {
 int Usage() {
   std::fprintf(stderr,
                "usage: keepbreaker-levels validate [DIR]\n"
-               "  checks every LevelN.json of DIR (default assets/levels), searches every order of drops\n"
-               "  and prints per level: winnable or not, the shortest winning plan, how many plans win,\n"
-               "  the smallest power margin along that plan and how many orders strand the hero (nothing\n"
-               "  left can end the level). Exits 1 if any level fails.\n");
+               "  checks every LevelN.json of DIR (default assets/levels), proves it winnable or not\n"
+               "  and prints per level: winnable or not, the shortest winning plan, how many orders of drops\n"
+               "  win (counted up to a budget of states), the smallest power margin along that plan and how\n"
+               "  many orders strand the hero (nothing left can end the level). Exits 1 if any level fails.\n");
   return 2;
 }
 
@@ -56,7 +56,9 @@ int main(int argc, char** argv) {
       continue;
     }
     kb::SolverResult r = kb::LevelSolver::Solve(*parsed.level);
-    std::string plans = Count(r.winningPlans) + " of " + Count(r.plans) + " plans win";
+    kb::PlanCounts counts = kb::LevelSolver::CountPlans(*parsed.level);
+    std::string plans = Count(counts.winningPlans) + " of " + Count(counts.plans) + " plans win";
+    if (!counts.complete) plans = "at least " + Count(counts.winningPlans) + " of " + Count(counts.plans) + " plans win";
     std::string stranding = Count(kb::HeroStranding::CountStrandingOrders(*parsed.level)) + " strand";
     if (!r.winnable) {
       std::printf("%-8s NOT WINNABLE  %s  %s\n", name.c_str(), plans.c_str(), stranding.c_str());

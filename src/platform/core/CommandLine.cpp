@@ -24,6 +24,8 @@ std::string CommandLine::Usage() {
          "  --seed S            seed the random source (runs repeat exactly)\n"
          "  --data-dir DIR      keep the save data in DIR\n"
          "  --screenshot FILE   write a PNG of the last frame\n"
+         "  --draw              headless: draw every frame offscreen (no file written)\n"
+         "  --fps               show the frame rate in the top left corner\n"
          "  --autoplay [N]      let the bot play N levels (default: all), then exit\n"
          "  --level N           start at level N\n"
          "  --offline           behave as if the network were unreachable\n"
@@ -50,6 +52,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       cl.fixedStep = true;
     } else if (a == "--help" || a == "-h") {
       cl.help = true;
+    } else if (a == "--draw") {
+      cl.draw = true;
+    } else if (a == "--fps") {
+      cl.fps = true;
     } else if (a == "--offline") {
       cl.offline = true;
     } else if (a == "--debug") {

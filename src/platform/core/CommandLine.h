@@ -17,6 +17,8 @@ struct CommandLine {
   std::optional<uint64_t> seed;
   std::string dataDir;
   std::string screenshot;
+  bool draw = false;  // headless: draw every frame offscreen, as a window would, without a file
+  bool fps = false;   // show the frame rate in the screen's corner
   bool autoplay = false;
   std::optional<int> autoplayLevels;  // absent: every level
   std::optional<int> level;           // start at this level (as the player counts, from 1)

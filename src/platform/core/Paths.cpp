@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
 #include <system_error>
 #include <vector>
 
@@ -14,6 +15,8 @@ namespace {
 std::string g_dataDir;
 std::string g_assetsDir;
 bool g_assetsResolved = false;
+// Skeletons and levels are read ahead on worker threads, which may ask for the folder first.
+std::recursive_mutex g_assetsMutex;
 std::string g_exeDir;
 
 bool LooksLikeAssets(const fs::path& p) {
@@ -49,11 +52,13 @@ void Paths::SetExecutablePath(const std::string& argv0) {
   std::error_code ec;
   fs::path exe = fs::canonical("/proc/self/exe", ec);
   if (ec) exe = fs::absolute(argv0, ec);
+  std::lock_guard lock(g_assetsMutex);
   g_exeDir = exe.parent_path().string();
   g_assetsResolved = false;
 }
 
 const std::string& Paths::AssetsDir() {
+  std::lock_guard lock(g_assetsMutex);
   if (g_assetsResolved) return g_assetsDir;
   g_assetsResolved = true;
   // The environment comes first so a built or installed game can be pointed at other assets.
@@ -91,11 +96,13 @@ const std::string& Paths::AssetsDir() {
 }
 
 void Paths::SetExecutableDir(const std::string& dir) {
+  std::lock_guard lock(g_assetsMutex);
   g_exeDir = dir;
   g_assetsResolved = false;
 }
 
 void Paths::SetAssetsDir(const std::string& dir) {
+  std::lock_guard lock(g_assetsMutex);
   g_assetsDir = dir;
   g_assetsResolved = true;
 }

@@ -8,6 +8,7 @@
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Drawable.h"
+#include "platform/render/Painter.h"
 #include "platform/render/Screen.h"
 
 namespace kb {
@@ -150,6 +151,19 @@ void RenderSystem::Step() {
     }
   }
   _lastDrawCount = drawn;
+  if (!_cornerText.empty()) {
+    // In target pixels, y up from the bottom edge; on a dark plate, over whatever is there.
+    const float height = _renderer->TargetSize().y;
+    Painter painter(*_renderer, Affine{1, 0, 0, -1, 0, height});
+    TextOptions text;
+    text.size = 34;
+    text.bold = true;
+    text.align = TextAlign::Left;
+    text.valign = TextVAlign::Middle;
+    const Vec2 size = painter.MeasureText(_cornerText, text);
+    painter.FillRoundedRect({8, height - 60, size.x + 24, 52}, 10, Color(0, 0, 0, 0.6f));
+    painter.Text(_cornerText, {20, height - 60, size.x + 4, 52}, text);
+  }
   if (!shot.empty()) _renderer->SaveScreenshot(shot);
   _renderer->EndFrame();
 }

@@ -2,6 +2,7 @@
 // Draws every camera's view at step 8 of a frame the engine wants drawn, and writes a pending
 // screenshot. Without a renderer attached (plain headless runs) it does nothing.
 #include <memory>
+#include <string>
 
 #include "platform/core/EngineSystem.h"
 #include "platform/render/Renderer.h"
@@ -21,10 +22,13 @@ class RenderSystem : public EngineSystem {
   void Step() override;
   // Number of drawables drawn in the last frame (for tests and benchmarks).
   size_t LastDrawCount() const { return _lastDrawCount; }
+  // A line drawn over everything in the top left corner (the frame rate); empty for none.
+  void SetCornerText(std::string text) { _cornerText = std::move(text); }
 
  private:
   std::unique_ptr<Renderer> _renderer;
   size_t _lastDrawCount = 0;
+  std::string _cornerText;
 };
 
 }  // namespace kb

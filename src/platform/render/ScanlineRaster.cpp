@@ -96,6 +96,8 @@ void ScanlineRaster::SetTarget(uint32_t* pixels, int width, int height, int pitc
   _counts.assign(size_t(_height), 0);
   _written = std::make_unique_for_overwrite<Span[]>(size_t(_height) * kRowCapacity);
   _writtenCount.assign(size_t(_height), 0);
+  _writtenImages.assign(size_t(_height), 0);
+  _changedFirst = 0, _changedEnd = _height;
   _line.assign(size_t(_width), 0);
   _queuedFirst = _queuedEnd = 0;
   SetClip(nullptr);
@@ -387,7 +389,25 @@ void ScanlineRaster::DrawImage(const uint32_t* image, int width, int height, int
 }
 
 void ScanlineRaster::Invalidate(int y0, int y1) {
-  for (int y = std::max(y0, 0); y < std::min(y1, _height); ++y) _writtenCount[size_t(y)] = 0;
+  y0 = std::max(y0, 0), y1 = std::min(y1, _height);
+  for (int y = y0; y < y1; ++y) _writtenCount[size_t(y)] = 0;
+  MarkChanged(y0, y1);
+}
+
+void ScanlineRaster::MarkChanged(int y0, int y1) {
+  if (y0 >= y1) return;
+  if (_changedFirst >= _changedEnd) {
+    _changedFirst = y0, _changedEnd = y1;
+    return;
+  }
+  _changedFirst = std::min(_changedFirst, y0);
+  _changedEnd = std::max(_changedEnd, y1);
+}
+
+ScanlineRaster::Rows ScanlineRaster::TakeChangedRows() {
+  Rows rows{_changedFirst, std::max(_changedFirst, _changedEnd)};
+  _changedFirst = _changedEnd = 0;
+  return rows;
 }
 
 void ScanlineRaster::FlushRows(int y0, int y1, bool done) {
@@ -456,14 +476,30 @@ void ScanlineRaster::FlushRow(int y, bool done) {
   const uint32_t n = count - first;
   Span* written = _written.get() + size_t(y) * kRowCapacity;
   uint16_t& writtenCount = _writtenCount[size_t(y)];
+  // Image rows are told apart by what they draw from, when images keep their pixels.
   bool remember = whole && _reuseRows;
-  for (uint32_t i = first; i < count && remember; ++i) remember = (row[i].argb >> 24) != 0;  // images may change
-  if (remember && writtenCount == n && std::memcmp(written, row + first, n * sizeof(Span)) == 0) {
+  uint64_t images = 0;
+  for (uint32_t i = first; i < count && remember; ++i) {
+    if (row[i].argb >> 24) continue;
+    if (!_imagesKeep) {
+      remember = false;
+      break;
+    }
+    const ImageRow& r = _images[row[i].argb];
+    for (uint64_t v : {uint64_t(reinterpret_cast<uintptr_t>(r.pixels)), uint64_t(reinterpret_cast<uintptr_t>(r.first)),
+                       uint64_t(reinterpret_cast<uintptr_t>(r.last)), uint64_t(uint32_t(r.x0)) << 32 | uint32_t(r.cx0),
+                       uint64_t(uint32_t(r.cx1)) << 32 | r.tint})
+      images = (images ^ v) * 0x9E3779B97F4A7C15ull + (images >> 29);
+  }
+  uint64_t& writtenImages = _writtenImages[size_t(y)];
+  if (remember && writtenCount == n && writtenImages == images && std::memcmp(written, row + first, n * sizeof(Span)) == 0) {
     count = 0;
     return;
   }
+  MarkChanged(y, y + 1);
   if (remember) std::memcpy(written, row + first, n * sizeof(Span));
   writtenCount = uint16_t(remember ? n : 0);
+  writtenImages = images;
   uint32_t* line = whole ? _line.data() : target;
   for (uint32_t i = first; i < count; ++i) {
     const Span& s = row[i];

@@ -67,6 +67,16 @@ class ScanlineRaster {
   // draws on rows says so with Invalidate. Off, every row is written each time.
   void SetReuseUnchangedRows(bool on) { _reuseRows = on; }
   void Invalidate(int y0, int y1);
+  // Text and images are read again each time (their pixels may change under the same address)
+  // unless their owner promises they keep their pixels while drawn from and invalidates every
+  // row when it frees one: then their rows, too, are left as they are when unchanged.
+  void SetImagesKeepTheirPixels(bool on) { _imagesKeep = on; }
+  // The rows [first, end) whose pixels may differ from what they showed when this was last
+  // asked (written, or invalidated for someone else to draw on); first == end: none.
+  struct Rows {
+    int first = 0, end = 0;
+  };
+  Rows TakeChangedRows();
 
  private:
   struct Point {
@@ -116,7 +126,11 @@ class ScanlineRaster {
   // something they do not say).
   std::unique_ptr<Span[]> _written;
   std::vector<uint16_t> _writtenCount;
+  std::vector<uint64_t> _writtenImages;  // what the image rows among them showed, as a hash
+  int _changedFirst = 0, _changedEnd = 0;
+  void MarkChanged(int y0, int y1);
   bool _reuseRows = true;
+  bool _imagesKeep = false;
   static constexpr size_t kImageSpanLimit = 0xffffff;  // indices stay below the alpha byte
   int _queuedFirst = 0, _queuedEnd = 0;  // rows that may hold queued spans
   // Scratch, kept to save allocations.

@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 
 #include "platform/assets/AssetFile.h"
 #include "platform/core/Log.h"
@@ -14,7 +17,7 @@
 namespace kb {
 namespace {
 
-constexpr uint64_t kTextCacheFrames = 120;
+constexpr uint64_t kTextCacheFrames = 30;  // half a second: a counting number leaves a text a frame
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); }
 
@@ -38,24 +41,101 @@ std::string FontPath(bool bold) {
 
 }  // namespace
 
-std::unique_ptr<SdlRenderer> SdlRenderer::CreateWindowed(const std::string& title, int windowW, int windowH) {
+SdlRenderer::WindowDraw SdlRenderer::ParseWindowDraw(const char* text) {
+  std::string t = text ? text : "";
+  if (t == "raster") return WindowDraw::Raster;
+  if (t == "sdl") return WindowDraw::Sdl;
+  if (!t.empty() && t != "auto") Log::Warn("KEEPBREAKER_DRAW is raster, sdl or auto, not \"", t, "\": auto");
+  return WindowDraw::Auto;
+}
+
+namespace {
+
+// SDL's renderer draws on the CPU: its software renderer, or OpenGL on a software rasteriser.
+bool DrawsOnTheCpu(SDL_Renderer* renderer, std::string* name) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+  *name = info.name ? info.name : "";
+  if (info.flags & SDL_RENDERER_SOFTWARE || *name == "software") return true;
+  if (name->rfind("opengl", 0) != 0) return false;
+  // The renderer's context is current: the GL renderer string names the rasteriser.
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* gl = getString ? getString(0x1F01 /* GL_RENDERER */) : nullptr;
+  std::string glName = gl ? reinterpret_cast<const char*>(gl) : "";
+  *name += " (" + glName + ")";
+  for (const char* cpu : {"llvmpipe", "softpipe", "swrast"})
+    if (glName.find(cpu) != std::string::npos) return true;
+  return false;
+}
+
+// A GPU shows up as a device node of the kernel's DRM (Mesa's drivers, NVIDIA's with modesetting)
+// or of NVIDIA's own driver; without one, or told to, Mesa's OpenGL draws on the CPU.
+bool MayHaveAGpu() {
+  const char* software = std::getenv("LIBGL_ALWAYS_SOFTWARE");
+  if (software && *software && std::string(software) != "0") return false;
+  std::error_code ec;
+  for (const char* dir : {"/dev/dri", "/dev"}) {
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+      std::string name = entry.path().filename().string();
+      if ((std::string(dir) == "/dev/dri" && (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0)) ||
+          (std::string(dir) == "/dev" && name.rfind("nvidia", 0) == 0))
+        return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::CreateWindowed(const std::string& title, int windowW, int windowH,
+                                                         WindowDraw draw) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     Log::Error("No display found (", SDL_GetError(), ").");
     return nullptr;
   }
   std::unique_ptr<SdlRenderer> r(new SdlRenderer());
-  r->_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowW, windowH,
-                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!r->_window) {
-    Log::Error("Cannot open a window: ", SDL_GetError());
-    return nullptr;
+  auto open = [&] {
+    r->_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowW, windowH,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!r->_window) Log::Error("Cannot open a window: ", SDL_GetError());
+    return r->_window != nullptr;
+  };
+  if (!open()) return nullptr;
+  if (draw == WindowDraw::Auto && !MayHaveAGpu()) {
+    // Asking OpenGL would only load a software rasteriser, which stays loaded with its threads
+    // and some 60 MB: the raster it is, without asking.
+    Log::Info("No GPU device found: drawing with the game's raster");
+    draw = WindowDraw::Raster;
   }
-  r->_renderer = SDL_CreateRenderer(r->_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
-                                                        SDL_RENDERER_TARGETTEXTURE);
-  if (!r->_renderer) r->_renderer = SDL_CreateRenderer(r->_window, -1, SDL_RENDERER_SOFTWARE);
+  if (draw != WindowDraw::Raster) {
+    r->_renderer = SDL_CreateRenderer(r->_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
+                                                          SDL_RENDERER_TARGETTEXTURE);
+    if (!r->_renderer) r->_renderer = SDL_CreateRenderer(r->_window, -1, SDL_RENDERER_SOFTWARE);
+    std::string name;
+    bool cpu = r->_renderer && DrawsOnTheCpu(r->_renderer, &name);
+    if (r->_renderer && (draw == WindowDraw::Sdl || !cpu)) {
+      Log::Info("Drawing with SDL's renderer ", name);
+    } else {
+      // Shapes as SDL geometry on a CPU cost many times the game's own raster: draw with that.
+      if (r->_renderer) Log::Info("SDL's renderer ", name, " draws on the CPU: drawing with the game's raster");
+      if (r->_renderer) SDL_DestroyRenderer(r->_renderer);
+      r->_renderer = nullptr;
+    }
+  }
   if (!r->_renderer) {
-    Log::Error("Cannot create a renderer: ", SDL_GetError());
-    return nullptr;
+    // The window's own pixels, not a texture of an SDL renderer behind them (OpenGL again).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!SDL_GetWindowSurface(r->_window)) {
+      Log::Error("Cannot draw into the window: ", SDL_GetError());
+      return nullptr;
+    }
+    // The window's pixels are kept by the display only while it is in view: shown again, it
+    // is sent whole once more.
+    SDL_AddEventWatch(&SdlRenderer::WatchWindow, r.get());
+    r->_watching = true;
+    if (!r->InitSurface() || !r->InitCommon()) return nullptr;
+    return r;
   }
   r->_target = SDL_CreateTexture(r->_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, r->_width,
                                  r->_height);
@@ -71,20 +151,29 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height)
   std::unique_ptr<SdlRenderer> r(new SdlRenderer());
   r->_width = width;
   r->_height = height;
-  r->_surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!r->_surface) {
-    Log::Error("Cannot create the offscreen surface: ", SDL_GetError());
-    return nullptr;
+  if (!r->InitSurface() || !r->InitCommon()) return nullptr;
+  return r;
+}
+
+bool SdlRenderer::InitSurface() {
+  // Pixels of our own from calloc: fresh zero pages from the kernel, touched first by the first
+  // frame's rows rather than cleared once more beforehand.
+  _pixels.reset(static_cast<uint32_t*>(std::calloc(size_t(_width) * size_t(_height), sizeof(uint32_t))));
+  if (_pixels)
+    _surface = SDL_CreateRGBSurfaceWithFormatFrom(_pixels.get(), _width, _height, 32, _width * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (!_surface) {
+    Log::Error("Cannot create the frame surface: ", SDL_GetError());
+    return false;
   }
-  r->_renderer = SDL_CreateSoftwareRenderer(r->_surface);
-  if (!r->_renderer) {
-    Log::Error("Cannot create the offscreen renderer: ", SDL_GetError());
-    return nullptr;
+  _renderer = SDL_CreateSoftwareRenderer(_surface);
+  if (!_renderer) {
+    Log::Error("Cannot create the frame renderer: ", SDL_GetError());
+    return false;
   }
   // A fresh ARGB8888 surface is never RLE-encoded, so its pixels can be written without locking.
-  r->_raster.SetTarget(static_cast<uint32_t*>(r->_surface->pixels), width, height, r->_surface->pitch / 4);
-  if (!r->InitCommon()) return nullptr;
-  return r;
+  _raster.SetTarget(static_cast<uint32_t*>(_surface->pixels), _width, _height, _surface->pitch / 4);
+  _raster.SetImagesKeepTheirPixels(true);  // textures never change; EvictTextCache invalidates
+  return true;
 }
 
 bool SdlRenderer::InitCommon() {
@@ -98,8 +187,19 @@ bool SdlRenderer::InitCommon() {
   return true;
 }
 
+int SdlRenderer::WatchWindow(void* self, SDL_Event* e) {
+  auto* r = static_cast<SdlRenderer*>(self);
+  if (e->type == SDL_WINDOWEVENT && e->window.windowID == SDL_GetWindowID(r->_window) &&
+      (e->window.event == SDL_WINDOWEVENT_EXPOSED || e->window.event == SDL_WINDOWEVENT_SHOWN ||
+       e->window.event == SDL_WINDOWEVENT_RESTORED))
+    r->_presentedW = 0;
+  return 0;
+}
+
 SdlRenderer::~SdlRenderer() {
-  for (auto& [key, font] : _fonts) TTF_CloseFont(font);
+  if (_watching) SDL_DelEventWatch(&SdlRenderer::WatchWindow, this);
+  for (auto& [key, font] : _fonts)
+    if (font.font) TTF_CloseFont(font.font);
   for (auto& t : _textures) {
     if (t.tex) SDL_DestroyTexture(t.tex);
     if (t.pixels) SDL_FreeSurface(t.pixels);
@@ -143,9 +243,17 @@ void SdlRenderer::BeforeSdlDraws(const Vertex* v, int count) {
 }
 
 
+void SdlRenderer::OutputSize(int* w, int* h) const {
+  if (_window && _surface) {
+    SDL_GetWindowSizeInPixels(_window, w, h);
+  } else {
+    SDL_GetRendererOutputSize(_renderer, w, h);
+  }
+}
+
 void SdlRenderer::LetterboxRect(int* x, int* y, int* w, int* h) const {
   int ow = 0, oh = 0;
-  SDL_GetRendererOutputSize(_renderer, &ow, &oh);
+  OutputSize(&ow, &oh);
   float scale = std::min(float(ow) / _width, float(oh) / _height);
   *w = int(_width * scale);
   *h = int(_height * scale);
@@ -154,7 +262,7 @@ void SdlRenderer::LetterboxRect(int* x, int* y, int* w, int* h) const {
 }
 
 void SdlRenderer::EndFrame() {
-  if (_window) {
+  if (_target) {
     SDL_SetRenderTarget(_renderer, nullptr);
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
     SDL_RenderClear(_renderer);
@@ -165,8 +273,59 @@ void SdlRenderer::EndFrame() {
   } else {
     _raster.FlushAll(true);
     SDL_RenderPresent(_renderer);
+    if (_window) PresentToWindow();
   }
   EvictTextCache();
+}
+
+// Nearest pixel, as SDL scales the frame texture; the window's pixels are 32-bit XRGB or ARGB on
+// every display that matters, anything else goes through SDL's blit.
+void SdlRenderer::PresentToWindow() {
+  ScanlineRaster::Rows rows = _raster.TakeChangedRows();
+  SDL_Surface* window = SDL_GetWindowSurface(_window);  // made again by SDL after a resize
+  if (!window) return;
+  if (window->w != _presentedW || window->h != _presentedH) {
+    rows = {0, _height};  // a new size shows everything again
+    _presentedW = window->w;
+    _presentedH = window->h;
+    SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
+  }
+  if (rows.first >= rows.end) {
+    ++_stillFrames;  // nothing on the screen changed: nothing to send
+    return;
+  }
+  int x, y, w, h;
+  LetterboxRect(&x, &y, &w, &h);
+  if (w <= 0 || h <= 0) return;
+  // The window rows that show frame rows [first, end).
+  int wy0 = std::clamp(int(int64_t(rows.first) * h / _height), 0, h);
+  int wy1 = std::clamp(int((int64_t(rows.end) * h + _height - 1) / _height), 0, h);
+  const uint32_t format = window->format->format;
+  if (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) {
+    if (int(_columnOf.size()) != w) {
+      _columnOf.resize(size_t(w));
+      for (int i = 0; i < w; ++i) _columnOf[size_t(i)] = int((int64_t(2 * i + 1) * _width) / (2 * int64_t(w)));
+    }
+    if (SDL_MUSTLOCK(window)) SDL_LockSurface(window);
+    const uint32_t* frame = static_cast<const uint32_t*>(_surface->pixels);
+    const int framePitch = _surface->pitch / 4, windowPitch = window->pitch / 4;
+    for (int wy = wy0; wy < wy1; ++wy) {
+      const int fy = std::min(_height - 1, int((int64_t(2 * wy + 1) * _height) / (2 * int64_t(h))));
+      const uint32_t* src = frame + std::ptrdiff_t(fy) * framePitch;
+      uint32_t* dst = static_cast<uint32_t*>(window->pixels) + std::ptrdiff_t(y + wy) * windowPitch + x;
+      if (w == _width)
+        std::memcpy(dst, src, size_t(w) * 4);
+      else
+        for (int i = 0; i < w; ++i) dst[i] = src[_columnOf[size_t(i)]];
+    }
+    if (SDL_MUSTLOCK(window)) SDL_UnlockSurface(window);
+  } else {
+    SDL_Rect dst{x, y, w, h};
+    SDL_BlitScaled(_surface, nullptr, window, &dst);
+    wy0 = 0, wy1 = h;
+  }
+  SDL_Rect changed{x, y + wy0, w, wy1 - wy0};
+  SDL_UpdateWindowSurfaceRects(_window, &changed, 1);
 }
 
 Vec2 SdlRenderer::WindowToTarget(Vec2 p) const {
@@ -174,7 +333,7 @@ Vec2 SdlRenderer::WindowToTarget(Vec2 p) const {
   // Mouse positions come in window points; the renderer output may be larger on high-DPI screens.
   int winW = 0, winH = 0, outW = 0, outH = 0;
   SDL_GetWindowSize(_window, &winW, &winH);
-  SDL_GetRendererOutputSize(_renderer, &outW, &outH);
+  OutputSize(&outW, &outH);
   float dpi = winW > 0 ? float(outW) / winW : 1.0f;
   int x, y, w, h;
   LetterboxRect(&x, &y, &w, &h);
@@ -208,7 +367,7 @@ void SdlRenderer::DrawTriangles(const Vertex* vertices, int count, TextureId tex
     buf[i].color = {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)};
     buf[i].tex_coord = {v.uv.x, v.uv.y};
   }
-  SDL_Texture* tex = texture > 0 && texture < int(_textures.size()) ? _textures[texture].tex : nullptr;
+  SDL_Texture* tex = texture > 0 && texture < int(_textures.size()) ? SdlTexture(_textures[texture]) : nullptr;
   SDL_RenderGeometry(_renderer, tex, buf.data(), count, nullptr, 0);
   // Offscreen, SDL draws now: the raster may write its rows at any moment (a crowded row is
   // written early), and everything it holds was drawn after this.
@@ -260,8 +419,15 @@ void SdlRenderer::SetClip(const Rect* pixels) {
   _raster.SetClip(&box);
 }
 
+SDL_Texture* SdlRenderer::SdlTexture(Texture& t) {
+  if (!t.tex && t.pixels) {
+    t.tex = SDL_CreateTextureFromSurface(_renderer, t.pixels);
+    if (t.tex) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
+  }
+  return t.tex;
+}
+
 TextureId SdlRenderer::AddTexture(SDL_Texture* tex, int w, int h, SDL_Surface* pixels) {
-  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   SDL_Surface* copy = nullptr;
   if (_surface && pixels) {
     copy = pixels->format->format == SDL_PIXELFORMAT_ARGB8888 ? pixels
@@ -271,6 +437,8 @@ TextureId SdlRenderer::AddTexture(SDL_Texture* tex, int w, int h, SDL_Surface* p
       copy = nullptr;
     }
   }
+  if (!tex && !copy && pixels) tex = SDL_CreateTextureFromSurface(_renderer, pixels);  // the raster cannot read it
+  if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   if (pixels && copy != pixels) SDL_FreeSurface(pixels);
   std::shared_ptr<const ScanlineRaster::ImageRuns> runs;
   if (copy)
@@ -295,9 +463,10 @@ TextureId SdlRenderer::LoadTexture(const std::string& path) {
     _fileTextures[path] = 0;
     return 0;
   }
-  SDL_Texture* tex = SDL_CreateTextureFromSurface(_renderer, s);
+  // With the raster, SDL gets its own copy only if it ever draws the image (SdlTexture).
+  SDL_Texture* tex = _surface ? nullptr : SDL_CreateTextureFromSurface(_renderer, s);
   int w = s->w, h = s->h;
-  if (!tex) {
+  if (!tex && !_surface) {
     SDL_FreeSurface(s);
     Log::Error("Cannot upload the image ", path, ": ", SDL_GetError());
     return 0;
@@ -312,19 +481,26 @@ Vec2 SdlRenderer::TextureSize(TextureId id) const {
   return {float(_textures[id].w), float(_textures[id].h)};
 }
 
+// One open font per face and outline, set to the size asked for: a font opened per size keeps
+// its own copy of the face and its own glyph cache (80 of them in a level, 11 MB), and opening
+// one reads and parses the file again.
 TTF_Font* SdlRenderer::Font(int pixelSize, bool bold, int outline) {
-  auto key = std::make_tuple(pixelSize, bold, outline);
-  if (auto it = _fonts.find(key); it != _fonts.end()) return it->second;
-  std::string path = FontPath(bold);
-  SDL_RWops* rw = AssetFile::Open(path);
-  TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
-  if (!f) {
-    Log::WarnOnce("font:" + path, "Cannot open the font " + path + ": " + TTF_GetError());
-  } else if (outline > 0) {
-    TTF_SetFontOutline(f, outline);
+  auto key = std::make_tuple(bold, outline);
+  auto it = _fonts.find(key);
+  if (it == _fonts.end()) {
+    std::string path = FontPath(bold);
+    SDL_RWops* rw = AssetFile::Open(path);
+    TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
+    if (!f) {
+      Log::WarnOnce("font:" + path, "Cannot open the font " + path + ": " + TTF_GetError());
+    } else if (outline > 0) {
+      TTF_SetFontOutline(f, outline);
+    }
+    it = _fonts.emplace(key, OpenFont{f, pixelSize}).first;
   }
-  _fonts[key] = f;
-  return f;
+  OpenFont& font = it->second;
+  if (font.font && font.size != pixelSize && TTF_SetFontSize(font.font, pixelSize) == 0) font.size = pixelSize;
+  return font.size == pixelSize ? font.font : nullptr;
 }
 
 Vec2 SdlRenderer::MeasureText(const std::string& utf8, const TextStyle& style) {
@@ -348,9 +524,9 @@ TextureId SdlRenderer::TextTexture(const std::string& utf8, const TextStyle& sty
   if (!f) return 0;
   SDL_Surface* s = TTF_RenderUTF8_Blended(f, utf8.c_str(), SDL_Color{255, 255, 255, 255});
   if (!s) return 0;
-  SDL_Texture* tex = SDL_CreateTextureFromSurface(_renderer, s);
+  SDL_Texture* tex = _surface ? nullptr : SDL_CreateTextureFromSurface(_renderer, s);
   Vec2 size{float(s->w), float(s->h)};
-  if (!tex) {
+  if (!tex && !_surface) {
     SDL_FreeSurface(s);
     return 0;
   }
@@ -363,10 +539,11 @@ TextureId SdlRenderer::TextTexture(const std::string& utf8, const TextStyle& sty
 void SdlRenderer::EvictTextCache() {
   for (auto it = _textCache.begin(); it != _textCache.end();) {
     if (_frame - it->second.lastFrame > kTextCacheFrames) {
-      SDL_DestroyTexture(_textures[it->second.id].tex);
+      if (_textures[it->second.id].tex) SDL_DestroyTexture(_textures[it->second.id].tex);
       if (_textures[it->second.id].pixels) SDL_FreeSurface(_textures[it->second.id].pixels);
       _textures[it->second.id] = {};
       _freeIds.push_back(it->second.id);
+      _raster.Invalidate(0, _height);  // a row may have shown it: its pixels may come back at its address
       it = _textCache.erase(it);
     } else {
       ++it;
@@ -375,7 +552,7 @@ void SdlRenderer::EvictTextCache() {
 }
 
 std::vector<uint32_t> SdlRenderer::ReadPixels() {
-  std::vector<uint32_t> pixels(size_t(_width) * _height);
+  std::vector<uint32_t> pixels(size_t(_width) * _height);  // only when asked: no buffer kept for it
   if (_target) SDL_SetRenderTarget(_renderer, _target);
   if (_surface) _raster.FlushAll();
   if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA8888, pixels.data(), _width * 4) != 0) {

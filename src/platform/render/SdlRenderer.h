@@ -1,7 +1,10 @@
 #pragma once
-// Renderer over SDL2 (SDL_RenderGeometry), with two back ends: a resizable window, and an
-// offscreen surface that needs no display. Both draw the reference frame into a target of
-// 1080x1920; the window shows it scaled to fit.
+// Renderer over SDL2, with two back ends: the game's own raster into a surface in memory (used
+// offscreen, where it needs no display, and in a window without a real GPU, where the surface is
+// shown through the window's own pixels), and SDL's accelerated renderer (SDL_RenderGeometry) in
+// a window on a GPU. Both draw the reference frame into a target of 1080x1920; the window shows
+// it scaled to fit.
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,6 +18,7 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
+union SDL_Event;
 typedef struct _TTF_Font TTF_Font;
 
 namespace kb {
@@ -24,8 +28,14 @@ class SdlRenderer : public Renderer {
   static constexpr int kReferenceWidth = 1080;
   static constexpr int kReferenceHeight = 1920;
 
+  // How a window draws. Auto takes SDL's accelerated renderer on a GPU and the raster when SDL's
+  // renderer is its software one or OpenGL on a software rasteriser (llvmpipe, softpipe, swrast).
+  enum class WindowDraw { Auto, Raster, Sdl };
+  // "raster", "sdl", or anything else for Auto (the KEEPBREAKER_DRAW variable).
+  static WindowDraw ParseWindowDraw(const char* text);
   // A window of windowW x windowH pixels; null (and a log line) when no display is available.
-  static std::unique_ptr<SdlRenderer> CreateWindowed(const std::string& title, int windowW, int windowH);
+  static std::unique_ptr<SdlRenderer> CreateWindowed(const std::string& title, int windowW, int windowH,
+                                                     WindowDraw draw = WindowDraw::Auto);
   // An offscreen target; works with SDL's dummy video driver.
   static std::unique_ptr<SdlRenderer> CreateOffscreen(int width = kReferenceWidth, int height = kReferenceHeight);
   ~SdlRenderer() override;
@@ -49,24 +59,40 @@ class SdlRenderer : public Renderer {
   static bool SavePng(const std::string& path, std::vector<uint32_t> pixels, int width, int height);
   Vec2 WindowToTarget(Vec2 windowPixels) const override;
   bool IsWindowed() const { return _window != nullptr; }
+  // A window drawn by the raster: what the screen shows is exactly what an offscreen run draws.
+  bool DrawsWithRaster() const { return _surface != nullptr; }
   SDL_Window* Window() const { return _window; }
+  // Frames whose pixels were the same as the frame before, so nothing was sent to the window.
+  uint64_t StillFrames() const { return _stillFrames; }
 
  private:
   struct Texture;
   SdlRenderer() = default;
   bool InitCommon();
+  bool InitSurface();
+  // The window's size in pixels (the target's size offscreen).
+  void OutputSize(int* w, int* h) const;
+  // Raster in a window: the rows of the frame that changed, scaled into the window's pixels.
+  void PresentToWindow();
+  static int WatchWindow(void* self, SDL_Event* e);
   TTF_Font* Font(int pixelSize, bool bold, int outline);
   void LetterboxRect(int* x, int* y, int* w, int* h) const;
   // Takes the texture and, offscreen, an ARGB8888 copy of its pixels (freeing any other surface).
   TextureId AddTexture(SDL_Texture* tex, int w, int h, SDL_Surface* pixels);
   bool DrawImageQuad(const Vertex* vertices, int count, const Texture& image);
+  // SDL's copy of a texture, made when SDL first draws it.
+  SDL_Texture* SdlTexture(Texture& t);
   void EvictTextCache();
   // Before SDL draws over these rows: what the raster holds for them goes first.
   void BeforeSdlDraws(const Vertex* vertices, int count);
 
   SDL_Window* _window = nullptr;
   SDL_Renderer* _renderer = nullptr;
-  SDL_Surface* _surface = nullptr;  // offscreen back end
+  struct FreePixels {
+    void operator()(uint32_t* p) const { std::free(p); }
+  };
+  std::unique_ptr<uint32_t[], FreePixels> _pixels;  // _surface's
+  SDL_Surface* _surface = nullptr;  // the raster's target
   SDL_Texture* _target = nullptr;   // windowed back end: the reference frame
   int _width = kReferenceWidth, _height = kReferenceHeight;
   bool _ttfStarted = false;
@@ -82,7 +108,11 @@ class SdlRenderer : public Renderer {
   std::vector<Texture> _textures{Texture{}};
   std::vector<TextureId> _freeIds;
   std::map<std::string, TextureId> _fileTextures;
-  std::map<std::tuple<int, bool, int>, TTF_Font*> _fonts;
+  struct OpenFont {
+    TTF_Font* font = nullptr;
+    int size = 0;  // the pixel size it is set to now
+  };
+  std::map<std::tuple<bool, int>, OpenFont> _fonts;  // by bold, outline
   struct TextEntry {
     TextureId id;
     Vec2 size;
@@ -90,6 +120,10 @@ class SdlRenderer : public Renderer {
   };
   std::map<std::tuple<std::string, int, bool, int>, TextEntry> _textCache;
   uint64_t _frame = 0;
+  uint64_t _stillFrames = 0;
+  int _presentedW = 0, _presentedH = 0;  // the window size the last frame was shown at
+  std::vector<int> _columnOf;            // window column -> frame column, for that size
+  bool _watching = false;
 };
 
 }  // namespace kb

@@ -229,6 +229,23 @@ TEST(ScanlineRaster, UnchangedRowsAreLeftAsTheyAreUnlessSomeoneElseDrewOnThem) {
     t.raster.FlushAll(true);
     EXPECT_EQ(t.px[0], colour);
   }
+  // Unless their owner says they keep their pixels: then an unchanged image row stays too, and
+  // the frame reports no changed rows.
+  t.raster.SetImagesKeepTheirPixels(true);
+  t.raster.TakeChangedRows();  // what the frames above changed
+  auto drawImage = [&] {
+    t.raster.Clear(0x000000u);
+    t.raster.DrawImage(img.data(), 2, 2, 2, {0, 0}, {2, 2}, {0, 0}, {1, 1}, 0xffffffffu, &runs);
+    t.raster.FlushAll(true);
+    return t.raster.TakeChangedRows();
+  };
+  ScanlineRaster::Rows changed = drawImage();
+  EXPECT_EQ(changed.first, 0);
+  EXPECT_EQ(changed.end, 2);
+  t.px[3] = 0xffabcdefu;
+  changed = drawImage();
+  EXPECT_EQ(changed.first, changed.end) << "nothing changed";
+  EXPECT_EQ(t.px[3], 0xffabcdefu) << "the second frame left row 0 as it was";
 }
 
 TEST(ScanlineRaster, ImagesAreTintedAndBlendedAtTheirPlace) {
