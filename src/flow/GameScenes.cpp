@@ -129,7 +129,7 @@ void BuildHomeScene(Engine& engine) {
   // Top right, under the coins: the bottom edge belongs to the banner.
   UiStyle::Anchor(levels->GetNode()->GetComponent<RectTransform>(), {1, 1}, {-190, -230});
 
-  Button* daily = UiStyle::CreateTermButton(root, "DailyButton", "Daily", {270, 120}, Palette::Purple, {-395, -100});
+  Button* daily = UiStyle::CreateTermButton(root, "DailyButton", "Daily", {270, 120}, Palette::Purple, {-380, -90});
   ButtonNoti::Attach(daily->GetNode(), NotiType::Daily);
   ButtonNoti::Attach(shop->GetNode(), NotiType::Skin);
 
