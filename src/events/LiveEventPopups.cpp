@@ -57,10 +57,12 @@ Node* LiveEventPopups::TokenCounter(Node* parent, Vec2 anchor, Vec2 anchoredPosi
 }
 
 void LiveEventPopups::AddToHome(Node* root) {
-  RescuePartyButton(root, {0, 0.5f}, {170, 120});
-  TokenCounter(root, {0, 0.5f}, {170, 0});
-  LuckySpinButton::Create(root, {1, 0.5f}, {-130, 120});
-  TGLuckySpinButton::Create(root, {1, 0.5f}, {-130, -90});
+  // The counters above the kingdom's buttons on the left, the wheels above the daily reward on
+  // the right (GameScenes places those).
+  RescuePartyButton(root, {0, 0.5f}, {170, 300});
+  TokenCounter(root, {0, 0.5f}, {170, 190});
+  LuckySpinButton::Create(root, {1, 0.5f}, {-130, 285});
+  TGLuckySpinButton::Create(root, {1, 0.5f}, {-130, 80});
 }
 
 Node* LiveEventPopups::AddToGame(Node* ui) {

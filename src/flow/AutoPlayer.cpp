@@ -109,6 +109,7 @@ void AutoPlayer::InHome() {
     Finish(1);
     return;
   }
+  if (InHomeRewards()) return;
   if (HandlePopups()) return;
   HomeController* home = HomeController::Instance();
   if (!home || home->IsStarting() || _sceneTime < 0.5f) return;
@@ -274,6 +275,7 @@ bool AutoPlayer::CloseHouseAd() {
   auto* ad = GetEngine().FindObjectOfType<HouseAdScreen>();
   if (!ad) return false;
   Button* close = ad->CloseButton();
+  if (RewardStillComing()) return true;
   _adWait += Time().UnscaledDeltaTime();
   if (close && close->GetNode()->ActiveInHierarchy() && close->IsInteractable() && _adWait > kPopupPressGap) {
     Tap(ScreenOf(close->GetNode()));
@@ -296,7 +298,7 @@ bool AutoPlayer::HandlePopups() {
   if (BuildInPopup(top)) return true;
   // After a boss level the bot goes home to look the boss up in the book.
   const bool toBook = _bookLevel > 0 && !_bookSeen;
-  const char* button = dynamic_cast<WinPopup*>(top)        ? (toBook ? "HomeButton" : "ContinueButton")
+  const char* button = dynamic_cast<WinPopup*>(top)        ? (toBook || GoHomeForPiggyBank() ? "HomeButton" : "ContinueButton")
                        : dynamic_cast<LosePopup*>(top)     ? "RetryButton"
                        : dynamic_cast<GiftPopup*>(top)     ? "ClaimButton"
                        : dynamic_cast<BackToHome*>(top)    ? "YesButton"  // it pressed Home itself

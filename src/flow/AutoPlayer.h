@@ -97,6 +97,18 @@ class AutoPlayer : public Singleton<AutoPlayer> {
   void Finish(int code);
   int LevelsWanted() const;
 
+  // Around the levels, on the home screen (AutoPlayerRewards.cpp): claim a waiting daily reward
+  // and break a full piggy bank, printing what each paid.
+  //   daily: claimed day 2 (+150 coins)      daily: claimed day 7 (skin Santa)
+  //   piggy: broken (+1000 coins)
+  bool InHomeRewards();
+  bool HandleDailyPopup(Popup* top);
+  bool HandlePiggyPopup(Popup* top);
+  // A won level with the bank full goes home, where the bank breaks, instead of on.
+  bool GoHomeForPiggyBank() const;
+  // A rewarded ad pays only once watched to its end: its Close waits until then.
+  bool RewardStillComing() const;
+
   std::vector<Result> _results;
   bool _done = false;
   int _exitCode = 0;
@@ -143,6 +155,14 @@ class AutoPlayer : public Singleton<AutoPlayer> {
   // card has been read.
   int _bookLevel = 0;
   bool _bookSeen = false;
+  // The home visit the reward steps belong to, and how far they got.
+  Ref<Component> _rewardsHome;
+  bool _dailyTried = false, _piggyTried = false, _piggyDone = false;
+  int _dailyDay = -1, _dailyCoins = 0;  // a claim tapped, not yet seen in the record
+  std::string _dailySkin;
+  bool _piggyPending = false;
+  int _piggyCoins = 0;
+  float _piggyWait = 0;
 
   int _spinsSeen = 0, _claimsSeen = 0, _tgSpinsSeen = 0, _tgClaimsSeen = 0;
   float _eventWait = 0;

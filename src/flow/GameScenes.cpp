@@ -1,6 +1,7 @@
 #include "flow/GameScenes.h"
 
 #include "events/LiveEventPopups.h"
+#include "events/ButtonNoti.h"
 #include "flow/AutoPlayer.h"
 #include "flow/CollectionScene.h"
 #include "flow/GameScene.h"
@@ -100,7 +101,9 @@ void BuildHomeScene(Engine& engine) {
   start->GetNode()->AddComponent<ScaleAnimation>()->endScale = {1.06f, 1.06f};
 
   // The piggy bank: its coins and capacity.
-  Node* piggy = UiFactory::CreateRect(root, "PiggyBank", {440, 150})->GetNode();
+  Image* piggyHit = UiFactory::CreateImage(root, "PiggyBank", {440, 150}, Color::Clear());
+  Node* piggy = piggyHit->GetNode();
+  Button* piggyButton = piggy->AddComponent<Button>();
   UiStyle::Anchor(piggy->GetComponent<RectTransform>(), {0, 1}, {250, -230});
   Image* pig = UiFactory::CreateImage(piggy, "Piggy", {120, 110}, Color::Hex(0xff9ec4), Image::ShapeKind::Circle);
   pig->SetOutline(5, Palette::Outline);
@@ -109,6 +112,7 @@ void BuildHomeScene(Engine& engine) {
   Image* slot = UiFactory::CreateImage(pig->GetNode(), "Slot", {46, 10}, Palette::Outline, Image::ShapeKind::RoundedRect);
   slot->SetCornerRadius(5);
   slot->GetRectTransform()->SetAnchoredPosition({0, 30});
+  pig->GetNode()->AddComponent<ScaleAnimation>()->endScale = {1.08f, 1.08f};
   Image* track = UiFactory::CreateImage(piggy, "Track", {260, 48}, Color::Hex(0x2b356e), Image::ShapeKind::RoundedRect);
   track->SetCornerRadius(24);
   track->SetRaycastTarget(false);
@@ -129,10 +133,13 @@ void BuildHomeScene(Engine& engine) {
   // Top right, under the coins: the bottom edge belongs to the banner.
   UiStyle::Anchor(levels->GetNode()->GetComponent<RectTransform>(), {1, 1}, {-190, -230});
 
-  Button* kingdom = UiStyle::CreateTermButton(root, "KingdomButton", "Kingdom", {270, 120}, Palette::Purple, {-395, -40});
+  Button* kingdom = UiStyle::CreateTermButton(root, "KingdomButton", "Kingdom", {270, 120}, Palette::Purple, {-395, 60});
   KingdomBadge::Attach(kingdom->GetNode(), {270, 120}, KingdomBadge::Kind::Universe);
-  Button* factory = UiStyle::CreateTermButton(root, "FactoryButton", "Factory", {270, 120}, Palette::Purple, {395, -40});
+  Button* factory = UiStyle::CreateTermButton(root, "FactoryButton", "Factory", {270, 120}, Palette::Purple, {-395, -80});
   KingdomBadge::Attach(factory->GetNode(), {270, 120}, KingdomBadge::Kind::Factory);
+  Button* daily = UiStyle::CreateTermButton(root, "DailyButton", "Daily", {270, 120}, Palette::Purple, {395, -110});
+  ButtonNoti::Attach(daily->GetNode(), NotiType::Daily);
+  ButtonNoti::Attach(shop->GetNode(), NotiType::Skin);
 
   LiveEventPopups::AddToHome(root);
   Image* overlay = UiStyle::CreateFullScreen(root, "Overlay", Palette::Night);
@@ -160,10 +167,12 @@ void BuildHomeScene(Engine& engine) {
   levels->onClick.Connect([home] { home->OnClickSelectLevel(); });
   // Beside the level plate, across from the hero.
   Button* book = UiStyle::CreateButton(root, "CollectionButton", Localization::Term("Collection"), {250, 120},
-                                       Palette::Purple, {395, -225});
+                                       Palette::Purple, {395, -240});
   book->onClick.Connect([home] { home->OnClickCollection(); });
   kingdom->onClick.Connect([home] { home->OnClickKingdom(); });
   factory->onClick.Connect([home] { home->OnClickFactory(); });
+  daily->onClick.Connect([home] { home->OnClickDaily(); });
+  piggyButton->onClick.Connect([home] { home->OnClickPiggyBank(); });
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "flow/GameServices.h"
 
 #include "enemies/EnemyKinds.h"
+#include "events/EventPopups.h"
 #include "events/LiveEventPopups.h"
 #include "flow/DataBridge.h"
 #include "flow/OnboardingKinds.h"
@@ -52,6 +53,7 @@ void GameServices::Ensure(Engine& engine) {
     popups.push_back(&UniversePopup::Create);
     popups.push_back(&RoomPopup::Create);
     for (auto& t : LiveEventPopups::Templates()) popups.push_back(std::move(t));
+    for (auto& t : EventPopups::Templates()) popups.push_back(std::move(t));
     PopupController::Create(engine, std::move(popups));
   }
   EnsureOne<SoundController>(engine, "SoundController");

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "events/DailyRewardPopup.h"
+#include "events/PiggyBankPopup.h"
 #include "platform/core/Engine.h"
 #include "platform/l10n/LocalizedTerm.h"
 #include "platform/tween/Tweens.h"
@@ -9,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "record/Constants.h"
+#include "record/DailyRewardResources.h"
 #include "record/Data.h"
 #include "record/TimeUtils.h"
 #include "record/UtilsMain.h"
@@ -44,6 +47,8 @@ void HomeController::Start() {
     UiStyle::Localize(l, "Level");
     l->GetNode()->GetComponent<LocalizedTerm>()->SetParameter("VALUE", std::to_string(Data::CurrentLevel() + 1));
   }
+  // Today's reward opens by itself once a day; the very first start belongs to the tutorial.
+  if (DailyRewardPopup::IsFirstHomeVisitOfDay() && DailyRewardResources::IsClaimableToday()) OnClickDaily();
 
   if (Node* b = removeAdsButton.Get()) b->SetActive(!Data::IsRemovedAds());
   if (MusicController* music = MusicController::Instance()) music->PlayHome();
@@ -72,6 +77,7 @@ void HomeController::OnDestroy() {
 void HomeController::UpdateProgressPicky() {
   if (Data::CoinPiggyBank() > UtilsMain::totalCoinPiggyBank) Data::SetCoinPiggyBank(UtilsMain::totalCoinPiggyBank);
   const int coins = Data::CoinPiggyBank();
+  _piggyState = coins < UtilsMain::totalCoinPiggyBank ? "Default" : "pig";
   if (Image* fill = progressPicky.Get())
     fill->SetFillAmount(UtilsMain::totalCoinPiggyBank > 0 ? static_cast<float>(coins) / UtilsMain::totalCoinPiggyBank : 1);
   if (Label* text = progressPickyText.Get())
@@ -130,8 +136,31 @@ void HomeController::OnClickSelectLevel() {
   if (Node* panel = selectLevelPanel.Get()) panel->SetActive(true);
 }
 
+void HomeController::OnClickPiggyBank() {
+  if (PopupController* popups = PopupController::Instance()) {
+    popups->DismissAll();
+    popups->Show<PiggyBankPopup>(std::any{}, ShowAction::DismissCurrent);
+  }
+  if (ScaleAnimation* pig = PiggyAnimator()) pig->SetIsLoop(false);
+  if (ScaleAnimation* pulse = StartPulse()) pulse->SetIsLoop(false);
+  LogContent("picky_bank");
+}
+
+void HomeController::OnClickDaily() {
+  if (PopupController* popups = PopupController::Instance()) {
+    popups->DismissAll();
+    popups->Show<DailyRewardPopup>(std::any{}, ShowAction::DismissCurrent);
+  }
+}
+
 void HomeController::ClosePiggyBank() {
+  if (ScaleAnimation* pig = PiggyAnimator()) pig->SetIsLoop(true);
   if (ScaleAnimation* pulse = StartPulse()) pulse->SetIsLoop(true);
+}
+
+ScaleAnimation* HomeController::PiggyAnimator() const {
+  Node* p = piggy.Get();
+  return p ? p->GetComponent<ScaleAnimation>() : nullptr;
 }
 
 ScaleAnimation* HomeController::StartPulse() const {

@@ -3,6 +3,7 @@
 // and sends the player on to a level (the start button) or to the home popups.
 #include <string>
 
+#include "events/PiggyBankHost.h"
 #include "platform/core/Object.h"
 #include "record/Singleton.h"
 
@@ -13,7 +14,7 @@ class Image;
 class Label;
 class ScaleAnimation;
 
-class HomeController : public Singleton<HomeController> {
+class HomeController : public Singleton<HomeController>, public PiggyBankHost {
  public:
   Ref<Node> removeAdsButton;
   Ref<Image> overlay;
@@ -41,8 +42,10 @@ class HomeController : public Singleton<HomeController> {
   void ResetBackground();
   // Gives a borrowed room back to the factory (before the home screen goes).
   void ReturnBackground();
-  void ClosePiggyBank();
-  void UpdateProgressPicky();
+  void OnClickPiggyBank();
+  void OnClickDaily();
+  void ClosePiggyBank() override;
+  void UpdateProgressPicky() override;
 
   // The piggy figure's state: "Default", or "pig" once the bank is full.
   const std::string& PiggyState() const { return _piggyState; }
@@ -58,6 +61,7 @@ class HomeController : public Singleton<HomeController> {
 
  private:
   ScaleAnimation* StartPulse() const;
+  ScaleAnimation* PiggyAnimator() const;
   void LogContent(const char* contentId) const;
 
   std::string _piggyState = "Default";

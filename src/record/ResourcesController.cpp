@@ -39,6 +39,7 @@ void ResourcesController::Awake() {
   Hero = heroResources;
   Princess = princessResources;
   Config = config;
+  DailyReward = DailyRewardResources::Instance();
   // Owned flags are keyed by Id alone, so a hero and a princess skin may not share one.
   for (const auto& h : Hero->SkinDatas)
     if (Princess->GetSkinDataById(h.Id))
@@ -76,6 +77,8 @@ void ResourcesController::ResetStatics() {
   Hero.reset();
   Princess.reset();
   Config.reset();
+  DailyReward.reset();
+  DailyRewardResources::ResetInstance();
   SkinRescuePartys.clear();
   SkinsTG.clear();
   ResetInstance();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "record/ConfigResources.h"
+#include "record/DailyRewardResources.h"
 #include "record/Singleton.h"
 #include "record/SkinResources.h"
 
@@ -24,6 +25,7 @@ class ResourcesController : public Singleton<ResourcesController> {
 
   static inline std::shared_ptr<SkinResources> Hero, Princess;
   static inline std::shared_ptr<const ConfigResources> Config;
+  static inline std::shared_ptr<const DailyRewardResources> DailyReward;
   // Filled by GetSkinRescueParty and GetSkinsTG; an entry is none where the catalogue has no
   // skin of the kind asked for.
   static inline std::vector<std::optional<SkinData>> SkinRescuePartys;

@@ -264,11 +264,15 @@ TEST_F(GameFlowTest, TheBotPlaysTheShippedLevels) {
     if (firstLevel.empty() && line.rfind("level ", 0) == 0) firstLevel = line;
   }
   EXPECT_EQ(firstLevel.rfind("level 1: won, ", 0), 0u) << lines.str();
+  // Today's reward is claimed from the home screen first.
+  const size_t daily = lines.str().find("daily: claimed day 1 (+100 coins)\n");
+  EXPECT_NE(daily, std::string::npos) << lines.str();
+  EXPECT_LT(daily, lines.str().find("level 1: ")) << lines.str();
   EXPECT_TRUE(bot->Results()[1].won);
   EXPECT_EQ(Data::CurrentLevel(), 2);
-  // Both wins paid 50; after the first the bot spent 40 of them in the factory.
+  // Both wins paid 50 and the daily reward 100; after the first win the bot spent 40 of them in the factory.
   EXPECT_NE(lines.str().find("factory: upgraded furniture_receptionist_desk_1 for 40 coins\n"), std::string::npos) << lines.str();
-  EXPECT_EQ(Data::CoinTotal() - spinCoins, 100 - 40);
+  EXPECT_EQ(Data::CoinTotal() - spinCoins, 100 + 100 - 40);
 }
 
 }  // namespace

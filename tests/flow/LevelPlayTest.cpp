@@ -139,7 +139,8 @@ TEST_F(LevelPlayTest, WithoutAPlanTheBotTriesEachRoomInTurn) {
   AutoPlayer* bot = AutoPlayer::Create(*engine, 1, &lines);
   Boot();
   ASSERT_TRUE(StepUntil([&] { return bot->Done(); }, 60 * 120));
-  EXPECT_EQ(lines.str().rfind("level 1: lost, ", 0), 0u) << lines.str();
+  // Today's reward is claimed from the home screen first.
+  EXPECT_EQ(lines.str().rfind("daily: claimed day 1 (+100 coins)\nlevel 1: lost, ", 0), 0u) << lines.str();
   EXPECT_EQ(bot->ExitCode(), 0);
   EXPECT_EQ(AutoPlayer::Line(AutoPlayer::Result{.level = 3, .stuck = true}).rfind("level 3: stuck, ", 0), 0u);
 }
@@ -153,7 +154,7 @@ TEST_F(LevelPlayTest, ABrokenFirstLevelEndsInOneMessageAndTheBotFails) {
   Boot();
   ASSERT_TRUE(StepUntil([&] { return bot->Done(); }, 60 * 60));
   EXPECT_EQ(bot->ExitCode(), 1);
-  EXPECT_EQ(lines.str(), "level 1: not loaded, Level1.json is missing or broken\n");
+  EXPECT_EQ(lines.str(), "daily: claimed day 1 (+100 coins)\nlevel 1: not loaded, Level1.json is missing or broken\n");
   EXPECT_EQ(engine->ActiveSceneName(), "HomeScene");
   ASSERT_TRUE(Toast::instance);
   EXPECT_NE(Toast::instance->Message().find("Level1.json"), std::string::npos) << Toast::instance->Message();

@@ -4,6 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/json/Json.h"
+#include "record/DailyRewardResources.h"
 #include "record/DateText.h"
 #include "record/RecordFixture.h"
 
@@ -18,6 +19,7 @@ TEST_F(CatalogueTest, TheShippedCataloguesAreComplete) {
   auto hero = SkinResources::LoadAsset(ResourcesController::kHeroSkinsPath);
   auto princess = SkinResources::LoadAsset(ResourcesController::kPrincessSkinsPath);
   auto config = ConfigResources::LoadAsset(ConfigResources::kAssetPath);
+  auto daily = DailyRewardResources::LoadAsset(DailyRewardResources::kAssetPath);
   EXPECT_TRUE(problems.empty()) << problems.front();
 
   ASSERT_NE(hero->SkinDefault(), nullptr);
@@ -36,6 +38,13 @@ TEST_F(CatalogueTest, TheShippedCataloguesAreComplete) {
   EXPECT_EQ(config->MaxLevelWithOutTutorial, 54);
   EXPECT_EQ(config->LevelSkips, (std::vector<int>{0, 1, 2, 3, 4, 5}));
   EXPECT_EQ(ConfigResources::MaxLevel(), 60);  // loaded on first use
+
+  // At least four whole weeks, and a skin of its own for every skin day.
+  EXPECT_GE(daily->DailyRewards.size(), 28u);
+  EXPECT_EQ(daily->DailyRewards.size() % 7, 0u);
+  EXPECT_EQ(daily->DailyRewardsLoop.size(), 7u);
+  EXPECT_EQ(daily->DailyRewardsSkin.size(), hero->SkinsDailyReward().size());
+  for (int day : daily->DailyRewardsSkin) EXPECT_NE(daily->SkinOfDay(day, hero.get()), nullptr) << day;
 }
 
 TEST_F(CatalogueTest, AFreshInstallOwnsTheTwoDefaultSkins) {

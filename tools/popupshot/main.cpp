@@ -1,13 +1,16 @@
 // keepbreaker-popupshot POPUP OUT.png [LEVEL]: plays the game scene offscreen at the reference size
 // (1080x1920) on a throw-away record, opens one popup (win, lose, hard, rate, gift, shop,
 // shop-princess, settings, language, rating, community, giftcode, giftcode-gift, back-home, kingdom,
-// factory, spin, rescue, event, event-spin) over level LEVEL (default 1) and writes a screenshot once it is fully shown, so the
-// popups can be reviewed without a device. The language follows LC_ALL / LANG (LC_ALL=fr_FR.UTF-8).
+// factory, spin, rescue, event, event-spin, daily, piggy, piggy-full, piggy-broken) over level LEVEL
+// (default 1) and writes a screenshot once it is fully shown, so the popups can be reviewed without a
+// device. The language follows LC_ALL / LANG (LC_ALL=fr_FR.UTF-8).
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "events/DailyRewardPopup.h"
 #include "events/LuckySpinPopup.h"
+#include "events/PiggyBankPopup.h"
 #include "events/RescuePartyPopup.h"
 #include "events/TGDatas.h"
 #include "events/TGLuckySpinPopup.h"
@@ -21,6 +24,7 @@
 #include "platform/storage/Preferences.h"
 #include "record/Data.h"
 #include "record/ResourcesController.h"
+#include "record/UtilsMain.h"
 #include "ui/BackToHome.h"
 #include "ui/CommunityPopup.h"
 #include "ui/GiftPopup.h"
@@ -40,7 +44,11 @@
 int main(int argc, char** argv) {
   using namespace kb;
   if (argc < 3) {
-    std::fprintf(stderr, "usage: %s win|lose|hard|rate|gift|shop|shop-princess|settings|language|rating|community|giftcode|giftcode-gift|back-home|kingdom|factory|spin|rescue|event|event-spin OUT.png [LEVEL]\n", argv[0]);
+    std::fprintf(stderr,
+                 "usage: %s win|lose|hard|rate|gift|shop|shop-princess|settings|language|rating|community|giftcode|"
+                 "giftcode-gift|back-home|kingdom|factory|spin|rescue|event|event-spin|daily|piggy|piggy-full|"
+                 "piggy-broken OUT.png [LEVEL]\n",
+                 argv[0]);
     return 2;
   }
   const std::string which = argv[1];
@@ -115,6 +123,18 @@ int main(int argc, char** argv) {
         popups->Show<TGPopup>();
       } else if (which == "event-spin") {
         popups->Show<TGLuckySpinPopup>();
+      } else if (which == "daily") {
+        // Day 1 claimed on an earlier day, day 2 waiting: every look of a day at once.
+        Data::SetIsUnlocked(Data::DailyRewardKey(0), true);
+        Data::SetDailyRewardCurrent(1);
+        popups->Show<DailyRewardPopup>();
+      } else if (which == "piggy" || which == "piggy-full" || which == "piggy-broken") {
+        Data::SetCoinPiggyBank(which == "piggy" ? 650 : UtilsMain::totalCoinPiggyBank);
+        auto* piggy = popups->Show<PiggyBankPopup>();
+        if (which == "piggy-broken") {
+          step(0.5f);
+          piggy->BreakBank();  // as after a watched ad
+        }
       } else {
         std::fprintf(stderr, "unknown popup %s\n", which.c_str());
         code = 2;
