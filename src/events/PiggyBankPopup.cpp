@@ -14,8 +14,8 @@
 #include "platform/ui/UiFactory.h"
 #include "record/Data.h"
 #include "record/UtilsMain.h"
+#include "services/GameAnalytics.h"
 #include "ui/Ads.h"
-#include "ui/Analytics.h"
 #include "ui/CoinGeneration.h"
 #include "ui/PopupLayout.h"
 #include "ui/UiStyle.h"
@@ -142,10 +142,8 @@ void PiggyBankPopup::OnClickReward() {
     if (PiggyBankPopup* p = self.Get()) p->BreakBank();
   });
   UtilsMain::isShowRewardOpen = true;
-  Analytics::LogEvent("vex_reward_click", {{"reward_id", std::string("open")}, {"screen_name", std::string("picky_bank")}});
-  Analytics::LogEvent("vex_select_content_out_game", {{"level_name", Analytics::LevelName()},
-                                                      {"screen_name", std::string("picky_bank")},
-                                                      {"content_id", std::string("open")}});
+  GameAnalytics::RewardClick("open", "picky_bank");
+  GameAnalytics::SelectContentOutGame("picky_bank", "open");
 }
 
 void PiggyBankPopup::BreakBank() {
@@ -175,11 +173,8 @@ void PiggyBankPopup::BreakBank() {
   UpdateProgress();
   UpdateButton();
   if (PiggyBankHost* host = PiggyBankHost::Current()) host->UpdateProgressPicky();
-  Analytics::LogEvent("vex_reward_complete", {{"reward_id", std::string("open")}, {"screen_name", std::string("picky_bank")}});
-  Analytics::LogEvent("vex_earn_virtual_currency", {{"screen_name", std::string("picky_bank")},
-                                                    {"level_name", std::string("null")},
-                                                    {"earn_position", std::string("open")},
-                                                    {"value", std::to_string(capacity)}});
+  GameAnalytics::RewardComplete("open", "picky_bank");
+  GameAnalytics::EarnPiggyBank();
 }
 
 void PiggyBankPopup::OnClickClose() {
