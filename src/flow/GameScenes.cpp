@@ -95,7 +95,7 @@ void BuildHomeScene(Engine& engine) {
   skin->GetNode()->FindDeep("Face")->SetActive(false);
   skin->GetNode()->GetComponent<Image>()->SetColor(Color::Clear());
   skin->GetNode()->GetComponent<Image>()->SetOutline(0, Color::Clear());
-  Button* shop = UiStyle::CreateTermButton(root, "ShopButton", "Shop", {270, 120}, Palette::Orange, {395, -370});
+  Button* shop = UiStyle::CreateTermButton(root, "ShopButton", "Shop", {270, 120}, Palette::Orange, {375, -370});
 
   Button* start = UiStyle::CreateTermButton(root, "StartButton", "Play", {620, 230}, Palette::Green, {0, -600});
   start->GetNode()->AddComponent<ScaleAnimation>()->endScale = {1.06f, 1.06f};
@@ -137,7 +137,7 @@ void BuildHomeScene(Engine& engine) {
   KingdomBadge::Attach(kingdom->GetNode(), {270, 120}, KingdomBadge::Kind::Universe);
   Button* factory = UiStyle::CreateTermButton(root, "FactoryButton", "Factory", {270, 120}, Palette::Purple, {-395, -80});
   KingdomBadge::Attach(factory->GetNode(), {270, 120}, KingdomBadge::Kind::Factory);
-  Button* daily = UiStyle::CreateTermButton(root, "DailyButton", "Daily", {270, 120}, Palette::Purple, {395, -110});
+  Button* daily = UiStyle::CreateTermButton(root, "DailyButton", "Daily", {270, 120}, Palette::Purple, {375, -110});
   ButtonNoti::Attach(daily->GetNode(), NotiType::Daily);
   ButtonNoti::Attach(shop->GetNode(), NotiType::Skin);
 
@@ -167,7 +167,7 @@ void BuildHomeScene(Engine& engine) {
   levels->onClick.Connect([home] { home->OnClickSelectLevel(); });
   // Beside the level plate, across from the hero.
   Button* book = UiStyle::CreateButton(root, "CollectionButton", Localization::Term("Collection"), {250, 120},
-                                       Palette::Purple, {395, -240});
+                                       Palette::Purple, {375, -240});
   book->onClick.Connect([home] { home->OnClickCollection(); });
   kingdom->onClick.Connect([home] { home->OnClickKingdom(); });
   factory->onClick.Connect([home] { home->OnClickFactory(); });
