@@ -248,6 +248,7 @@ TEST_F(GameFlowTest, TheLoadingScreenGoesOnWithoutALevelThatNeverArrives) {
 }
 
 TEST_F(GameFlowTest, TheBotPlaysTheShippedLevels) {
+  CloseLiveEvents();
   std::ostringstream lines;
   AutoPlayer* bot = AutoPlayer::Create(*engine, 2, &lines);
   Boot();

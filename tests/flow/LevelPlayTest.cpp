@@ -132,6 +132,7 @@ TEST_F(LevelPlayTest, AStrandedHeroLosesTheLevelAfterHisIdle) {
 // Without a winning plan the bot tries each room in turn: after the shut cage, the wolf that
 // beats him, so the level ends lost rather than stuck on the same room.
 TEST_F(LevelPlayTest, WithoutAPlanTheBotTriesEachRoomInTurn) {
+  CloseLiveEvents();
   UseLevelFile("Level1.json", LevelText(
       R"([{"rooms": [{"units": [{"class": "Princess", "lockObj": true}]}, {"units": [{"class": "EnemyWolf", "damage": 30}]}]}])",
       "SaveKissy"));
@@ -148,6 +149,7 @@ TEST_F(LevelPlayTest, WithoutAPlanTheBotTriesEachRoomInTurn) {
 // A first level that cannot be read: one message on the home screen naming the file, no loop of
 // retries, and the bot stops with a failure naming the level.
 TEST_F(LevelPlayTest, ABrokenFirstLevelEndsInOneMessageAndTheBotFails) {
+  CloseLiveEvents();
   UseLevelFile("Level1.json", "{\"condition\": ");
   std::ostringstream lines;
   AutoPlayer* bot = AutoPlayer::Create(*engine, 1, &lines);

@@ -10,6 +10,7 @@ namespace {
 class KingdomBotTest : public test::GameFixture {};
 
 TEST_F(KingdomBotTest, AfterAWinTheBotGoesHomeAndBuildsTheCheapestThing) {
+  CloseLiveEvents();
   Data::SetCoinTotal(45);  // the first desk level (40) only; nothing in the shop
   std::ostringstream lines;
   AutoPlayer* bot = AutoPlayer::Create(*engine, 2, &lines);

@@ -1,5 +1,6 @@
 #include "support/GameFixture.h"
 
+#include "events/EventResources.h"
 #include "flow/AutoPlayer.h"
 #include "flow/GameController.h"
 #include "flow/GameScenes.h"
@@ -51,8 +52,16 @@ void GameFixture::SetUp() {
 
 void GameFixture::TearDown() { FlowFixture::TearDown(); }
 
+void GameFixture::CloseLiveEvents() {
+  auto closed = std::make_shared<EventResources>(*EventResources::Instance());
+  closed->rescueParty = {};
+  closed->thanksGiving = {};
+  EventResources::SetInstance(closed);
+}
+
 void GameFixture::ResetStatics() {
   FlowFixture::ResetStatics();
+  EventResources::ResetInstance();
   RemoteConfigClient::Reset();
   CheckInternet::ResetPerformanceManager();
   MediationCallbacks::Reset();

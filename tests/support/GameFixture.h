@@ -28,6 +28,9 @@ class GameFixture : public FlowFixture {
   void Boot() { engine->LoadSceneNow("LoadingScene"); }
   // A new run on the same data folder, booted.
   void RestartGame();
+  // The live events' windows closed for this test: their wheels and tokens pay coins at random,
+  // so a test of the bot's other coin flows runs without them, whatever today's date.
+  static void CloseLiveEvents();
 
   bool UntilScene(const std::string& scene, float seconds = 20);
   // Until the game scene plays a level and the player could drag the hero.

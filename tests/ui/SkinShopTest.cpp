@@ -188,6 +188,7 @@ TEST_F(SkinShopTest, TheGameScreensSkinButtonOpensTheShopAndTheHeroFollowsIt) {
 }
 
 TEST_F(SkinShopTest, TheBotBuysTheCheapestSkinItCanAffordAndWearsIt) {
+  CloseLiveEvents();
   Data::SetCoinTotal(1100);
   Data::SetCurrentLevel(2);
   std::ostringstream lines;
