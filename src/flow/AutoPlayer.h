@@ -136,7 +136,9 @@ class AutoPlayer : public Singleton<AutoPlayer> {
     int slot = 0;         // the castle or the piece
     std::string id;       // the stage or level bought
     int cost = 0;
+    int taps = 0;  // taps made in the popup; a tab scrolled out of reach is given up
   };
+  static constexpr int kMaxBuildTaps = 8;
   std::optional<BuildPlan> _build;
   size_t _buildCheckedAt = 0;  // results count when the last check was made
   int _buildsSinceSkin = 0, _coinsSeen = -1;

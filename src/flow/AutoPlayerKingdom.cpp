@@ -9,6 +9,7 @@
 #include "kingdom/RoomPopup.h"
 #include "kingdom/UniversePopup.h"
 #include "kingdom/World.h"
+#include "platform/core/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Node.h"
 #include "record/Data.h"
@@ -116,6 +117,12 @@ bool AutoPlayer::BuildInPopup(Popup* top) {
     return false;
   }
   Node* scope = top->GetNode();
+  // A tap that never takes (a tab the strip has scrolled away) must not hold the bot for ever.
+  if (++_build->taps > kMaxBuildTaps) {
+    Log::Warn("Bot: could not reach ", _build->id, " in the ", _build->factory ? "factory" : "kingdom", "; going on");
+    _build.reset();
+    return false;
+  }
   if (kingdom) {
     World* world = kingdom->CurrentWorld();
     if (!world || static_cast<int>(world->worldType) != _build->place) {
