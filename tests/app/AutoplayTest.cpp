@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <memory>
 #include <sstream>
 #include <string>
 
@@ -13,23 +12,23 @@
 namespace kb {
 namespace {
 
-// The bot plays every shipped level through the real game, headless, once for the whole suite:
-// the rules model that found its plans and the game must agree on every one of them. After each
-// boss level it looks the boss up in the collection book; on the way it loses two levels on
-// purpose and takes rewarded offers, as a curious player does.
+// The bot plays every shipped level through the real game, headless: the rules model that found
+// its plans and the game must agree on every one of them. After each boss level it looks the boss
+// up in the collection book; on the way it loses two levels on purpose and takes rewarded offers,
+// as a curious player does. One run (it is long) is read twice: its level lines and its events.
 class Autoplay : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    dir = std::make_unique<test::TempDir>();
-    code = test::RunGame({"--headless", "--autoplay", "60", "--data-dir", dir->File("data")}, &out);
+  void SetUp() override {
+    code = test::RunGame({"--headless", "--autoplay", "60", "--data-dir", dir.File("data")}, &out);
   }
-  static void TearDownTestSuite() { dir.reset(); }
-  static inline std::unique_ptr<test::TempDir> dir;
-  static inline std::string out;
-  static inline int code = -1;
+  void ExpectEveryLevelWon() const;
+  void ExpectEveryEventThePlayerCanReach() const;
+  test::TempDir dir;
+  std::string out;
+  int code = -1;
 };
 
-TEST_F(Autoplay, TheBotWinsEveryShippedLevel) {
+void Autoplay::ExpectEveryLevelWon() const {
   EXPECT_EQ(code, 0) << out;
   std::istringstream lines(out);
   int won = 0, lost = 0, books = 0, lastWon = 0;
@@ -59,10 +58,9 @@ TEST_F(Autoplay, TheBotWinsEveryShippedLevel) {
 }
 
 // Every event the catalogue marks as the bot's goes out in its run, with its parameters' names.
-TEST_F(Autoplay, TheRunSendsEveryEventThePlayerCanReach) {
-  ASSERT_EQ(code, 0) << out;
+void Autoplay::ExpectEveryEventThePlayerCanReach() const {
   std::vector<Json> lines;
-  std::ifstream in(dir->File("data") + "/analytics.jsonl");
+  std::ifstream in(dir.File("data") + "/analytics.jsonl");
   for (std::string line; std::getline(in, line);) lines.push_back(Json::Parse(line));
   ASSERT_FALSE(lines.empty());
   for (const test::Row& row : test::kCatalogue) {
@@ -71,6 +69,11 @@ TEST_F(Autoplay, TheRunSendsEveryEventThePlayerCanReach) {
     for (const Json& line : lines) found = found || test::SameShape(row, line);
     EXPECT_TRUE(found) << "the bot's run sends no " << test::Describe(row);
   }
+}
+
+TEST_F(Autoplay, TheBotWinsEveryShippedLevelAndSendsEveryEventItReaches) {
+  ExpectEveryLevelWon();
+  ExpectEveryEventThePlayerCanReach();
 }
 
 }  // namespace

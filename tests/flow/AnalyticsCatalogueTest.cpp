@@ -25,6 +25,7 @@
 #include "support/AnalyticsCatalogue.h"
 #include "support/GameFixture.h"
 #include "ui/Ads.h"
+#include "ui/Analytics.h"
 #include "ui/BackToHome.h"
 #include "ui/GiftPopup.h"
 #include "ui/LosePopup.h"
@@ -93,6 +94,8 @@ class AnalyticsCatalogueTest : public test::GameFixture {
     Network().Config().errorMessage = "No fill";
     Boot();
     ASSERT_TRUE(UntilScene("HomeScene"));
+    // The popups made and put away at start-up were never on screen.
+    EXPECT_FALSE(Analytics::WasSent("vex_show_content"));
     ASSERT_TRUE(StepUntil([] { return Ads::IsLoadReward(); }, 600));
     StartFromHome();  // home start, level_1, tutorial begin, home -> play
 
