@@ -261,7 +261,11 @@ void AutoPlayer::EndLevel(bool won, bool stuck) {
     Finish(1);
     return;
   }
-  if (static_cast<int>(_results.size()) >= LevelsWanted()) {
+  if (!won && _losingOnPurpose) {
+    _losingOnPurpose = false;
+    ++_lossesOnPurpose;  // played again: not one of the levels asked for
+  }
+  if (static_cast<int>(_results.size()) - _lossesOnPurpose >= LevelsWanted()) {
     // A win is collected first: continue pays its coins as the next level loads.
     if (won)
       _quitAfterNextStart = true;
@@ -275,8 +279,8 @@ bool AutoPlayer::CloseHouseAd() {
   auto* ad = GetEngine().FindObjectOfType<HouseAdScreen>();
   if (!ad) return false;
   Button* close = ad->CloseButton();
-  if (RewardStillComing()) return true;
   _adWait += Time().UnscaledDeltaTime();
+  if (RewardStillRunning()) return true;  // closed early it would not pay
   if (close && close->GetNode()->ActiveInHierarchy() && close->IsInteractable() && _adWait > kPopupPressGap) {
     Tap(ScreenOf(close->GetNode()));
     _adWait = 0;
@@ -293,18 +297,27 @@ bool AutoPlayer::HandlePopups() {
   }
   if (!top->AcceptsTouches()) return true;  // still coming in
   if (HandleEventPopup(top)) return true;
-  if (_pressedPopup == top) return true;
+  if (_pressedPopup == top) {
+    if (!PressedPopupStalled()) return true;
+  } else {
+    _pressedWait = 0;
+  }
   if (ShopInPopup(top)) return true;
   if (BuildInPopup(top)) return true;
   // After a boss level the bot goes home to look the boss up in the book.
   const bool toBook = _bookLevel > 0 && !_bookSeen;
-  const char* button = dynamic_cast<WinPopup*>(top)        ? (toBook || GoHomeForPiggyBank() ? "HomeButton" : "ContinueButton")
-                       : dynamic_cast<LosePopup*>(top)     ? "RetryButton"
+  auto* lose = dynamic_cast<LosePopup*>(top);
+  const char* button = dynamic_cast<WinPopup*>(top)        ? (GoHomeForPiggyBank() ? "HomeButton" : WinButton(toBook))
+                       : lose                              ? LoseButton()
                        : dynamic_cast<GiftPopup*>(top)     ? "ClaimButton"
                        : dynamic_cast<BackToHome*>(top)    ? "YesButton"  // it pressed Home itself
                                                            : "CloseButton";
   if (_sceneTime < kPopupPressGap) return true;
-  if (TapButton(top->GetNode(), button)) _pressedPopup.Reset(top);
+  if (!TapButton(top->GetNode(), button)) return true;
+  _pressedPopup.Reset(top);
+  const std::string pressed = button;
+  if (pressed == "AdsButton") _moreCoinPopup.Reset(top);
+  if (lose && pressed == "HomeButton") _wentHomeFromLose = true;
   return true;
 }
 
@@ -324,7 +337,9 @@ void AutoPlayer::StartDrag() {
   LevelMap* map = _map.Get();
   if (!hero || !map || !_puzzle || _puzzle->Outcome() != PuzzleOutcome::Playing || !PlanReady()) return;
   PuzzleDrop drop{};
-  if (_step < _plan.size() && _puzzle->IsValidDrop(_plan[_step])) {
+  if (auto losing = LosingDropOnPurpose()) {
+    drop = *losing;
+  } else if (_step < _plan.size() && _puzzle->IsValidDrop(_plan[_step])) {
     drop = _plan[_step];
   } else {
     // No plan to follow: each room that takes a drop in turn, so a drop that changes nothing is

@@ -15,6 +15,10 @@
 // kept: at most kBuildsPerSkin builds, then savings until the shop has bought), it goes home, opens the kingdom or the
 // factory and builds the cheapest: "kingdom: built castle_earth_keep_1 for 60 coins",
 // "factory: upgraded furniture_receptionist_desk_1 for 40 coins" (AutoPlayerKingdom.cpp).
+// On a run of at least kDetourLevels levels it also plays as a curious player does
+// (AutoPlayerAnalytics.cpp): it takes the rewarded more coins on some wins, and loses two levels
+// on purpose by dropping into a room it cannot beat, retrying the first from the lose popup and
+// going home from the second; each such loss prints an extra "level N: lost" line before the win.
 // After the levels asked for it quits; progress is saved as a player's is.
 #include <cstdint>
 #include <future>
@@ -93,6 +97,14 @@ class AutoPlayer : public Singleton<AutoPlayer> {
   bool GoBuilding();
   bool BuildInHome();
   bool BuildInPopup(Popup* top);
+  // The detours of a long run: which end-popup button it presses, the drop that loses on
+  // purpose, and waiting for a rewarded ad to pay before closing it.
+  bool DetoursWanted() const;
+  const char* WinButton(bool toBook);
+  const char* LoseButton() const;
+  std::optional<PuzzleDrop> LosingDropOnPurpose();
+  bool RewardStillRunning();
+  bool PressedPopupStalled();
   void Tap(Vec2 screen);
   void Finish(int code);
   int LevelsWanted() const;
@@ -106,8 +118,6 @@ class AutoPlayer : public Singleton<AutoPlayer> {
   bool HandlePiggyPopup(Popup* top);
   // A won level with the bank full goes home, where the bank breaks, instead of on.
   bool GoHomeForPiggyBank() const;
-  // A rewarded ad pays only once watched to its end: its Close waits until then.
-  bool RewardStillComing() const;
 
   std::vector<Result> _results;
   bool _done = false;
@@ -168,6 +178,16 @@ class AutoPlayer : public Singleton<AutoPlayer> {
 
   int _spinsSeen = 0, _claimsSeen = 0, _tgSpinsSeen = 0, _tgClaimsSeen = 0;
   float _eventWait = 0;
+
+  // The detours: losses made on purpose (and the one under way), whether the lose popup has sent
+  // it home once, and the win popup whose more-coins offer was taken.
+  static constexpr int kDetourLevels = 10;
+  int _lossesOnPurpose = 0;
+  bool _losingOnPurpose = false;
+  bool _wentHomeFromLose = false;
+  Ref<Popup> _moreCoinPopup;
+  float _pressedWait = 0;  // since the press on _pressedPopup
+
   Ref<Popup> _pressedPopup;  // the end popup already answered this showing
   float _popupWait = 0;
   float _adWait = 0;

@@ -23,11 +23,6 @@ constexpr float kRewardAdWaitSeconds = 8;
 
 }  // namespace
 
-bool AutoPlayer::RewardStillComing() const {
-  auto& network = GetEngine().System<LocalAdNetwork>();
-  return network.ShowingKind() == AdKind::Rewarded && network.RewardSecondsLeft() > 0;
-}
-
 bool AutoPlayer::GoHomeForPiggyBank() const { return Data::CoinPiggyBank() >= UtilsMain::totalCoinPiggyBank; }
 
 bool AutoPlayer::InHomeRewards() {

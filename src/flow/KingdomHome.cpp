@@ -14,7 +14,7 @@ void HomeController::OnClickKingdom() {
     popups->DismissAll();
     popups->Show<UniversePopup>(std::any{}, ShowAction::DismissCurrent);
   }
-  LogContent("kingdom");
+  // The dashboards know no kingdom or factory press: these two send nothing.
 }
 
 void HomeController::OnClickFactory() {
@@ -22,7 +22,6 @@ void HomeController::OnClickFactory() {
     popups->DismissAll();
     popups->Show<RoomPopup>(std::any{}, ShowAction::DismissCurrent);
   }
-  LogContent("factory");
 }
 
 void HomeController::ResetBackground() {

@@ -64,6 +64,8 @@ void LosePopup::AfterShown() {
 
 void LosePopup::OnDisable() {
   CancelInvoke("ShowReplay");
+  if (!_shown) return;
+  _shown = false;
   GameAnalytics::ShowContent("lose");
 }
 

@@ -26,10 +26,11 @@ class LosePopup : public Popup {
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
-  void BeforeShow() override {}
+  void BeforeShow() override { _shown = true; }
   void AfterShown() override;
 
  private:
+  bool _shown = false;  // made and put away at start-up is not a visit
   void RunReplay();
   void RunHome();
   void LogSelect(const char* contentId) const;

@@ -68,6 +68,8 @@ void WinPopup::OnDisable() {
   CancelInvoke("ShowRetry");
   // Coins still flying when the popup goes are paid all the same.
   FinishCoinReward();
+  if (!_shown) return;
+  _shown = false;
   GameAnalytics::ShowContent("win");
 }
 

@@ -52,8 +52,10 @@ class WinPopup : public Popup {
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
+  void BeforeShow() override { _shown = true; }
 
  private:
+  bool _shown = false;  // made and put away at start-up is not a visit
   void StartCoinReward(int amount, Node* from);
   void FinishCoinReward();
   void NextLevelAfterReward();

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 
+#include "platform/json/Json.h"
+#include "support/AnalyticsCatalogue.h"
 #include "support/GameProcess.h"
 #include "support/TempDir.h"
 
@@ -11,14 +14,24 @@ namespace {
 
 // The bot plays every shipped level through the real game, headless: the rules model that found
 // its plans and the game must agree on every one of them. After each boss level it looks the boss
-// up in the collection book.
-TEST(Autoplay, TheBotWinsEveryShippedLevel) {
+// up in the collection book; on the way it loses two levels on purpose and takes rewarded offers,
+// as a curious player does. One run (it is long) is read twice: its level lines and its events.
+class Autoplay : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    code = test::RunGame({"--headless", "--autoplay", "60", "--data-dir", dir.File("data")}, &out);
+  }
+  void ExpectEveryLevelWon() const;
+  void ExpectEveryEventThePlayerCanReach() const;
   test::TempDir dir;
   std::string out;
-  int code = test::RunGame({"--headless", "--autoplay", "60", "--data-dir", dir.File("data")}, &out);
+  int code = -1;
+};
+
+void Autoplay::ExpectEveryLevelWon() const {
   EXPECT_EQ(code, 0) << out;
   std::istringstream lines(out);
-  int won = 0, books = 0;
+  int won = 0, lost = 0, books = 0, lastWon = 0;
   for (std::string line; std::getline(lines, line);) {
     if (line.rfind("book: saw ", 0) == 0) {
       ++books;
@@ -26,11 +39,41 @@ TEST(Autoplay, TheBotWinsEveryShippedLevel) {
       EXPECT_EQ(line.find("Boss_"), std::string::npos) << line;  // a name, not a missing term
     }
     if (line.rfind("level ", 0) != 0) continue;
+    const int level = std::stoi(line.substr(6));
+    if (line.find(": lost,") != std::string::npos) {
+      // A loss on purpose comes before the same level's win.
+      ++lost;
+      EXPECT_EQ(level, lastWon + 1) << line;
+      continue;
+    }
     EXPECT_NE(line.find(": won,"), std::string::npos) << line;
-    won += line.find(": won,") != std::string::npos;
+    if (line.find(": won,") == std::string::npos) continue;
+    ++won;
+    EXPECT_EQ(level, lastWon + 1) << line;
+    lastWon = level;
   }
   EXPECT_EQ(won, 60);
+  EXPECT_EQ(lost, 2);
   EXPECT_EQ(books, 12);
+}
+
+// Every event the catalogue marks as the bot's goes out in its run, with its parameters' names.
+void Autoplay::ExpectEveryEventThePlayerCanReach() const {
+  std::vector<Json> lines;
+  std::ifstream in(dir.File("data") + "/analytics.jsonl");
+  for (std::string line; std::getline(in, line);) lines.push_back(Json::Parse(line));
+  ASSERT_FALSE(lines.empty());
+  for (const test::Row& row : test::kCatalogue) {
+    if (row.reach != test::Reach::Bot) continue;
+    bool found = false;
+    for (const Json& line : lines) found = found || test::SameShape(row, line);
+    EXPECT_TRUE(found) << "the bot's run sends no " << test::Describe(row);
+  }
+}
+
+TEST_F(Autoplay, TheBotWinsEveryShippedLevelAndSendsEveryEventItReaches) {
+  ExpectEveryLevelWon();
+  ExpectEveryEventThePlayerCanReach();
 }
 
 }  // namespace

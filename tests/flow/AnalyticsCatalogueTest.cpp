@@ -1,12 +1,8 @@
-// Every analytics event the built screens can send, checked in analytics.jsonl after a scripted
-// playthrough of the real scenes (loading, home, game, the win, lose and rate popups, the
-// collection book) with injected taps and the local ad network, first on the first ad back end,
-// then, on a second start, on the second.
-//
-// Each row of kCatalogue is one event as the dashboards expect it: its name and every parameter,
-// in order, with its type (text, integer or number) and its value. A value "*" accepts any value
-// of that type; "#.##" accepts a duration as text with two decimals. A row passes when at least
-// one line of the file matches it exactly (same parameters, same order, same types).
+// Every analytics event the built screens can send (the table in support/AnalyticsCatalogue.h),
+// checked in analytics.jsonl after a scripted playthrough of the real scenes (loading, home, game,
+// the win, lose and rate popups, the collection book, the shop and the settings) with injected taps
+// and the local ad network, first on the first ad back end, then, on a second start, on the second.
+// A row passes when at least one line of the file matches it exactly.
 //
 // Adding a screen's events: append its rows to kCatalogue and, when the playthrough does not yet
 // reach the screen, add the presses that do to Play() (or to a step of its own after it). A row
@@ -24,138 +20,28 @@
 #include "platform/telemetry/AnalyticsClient.h"
 #include "platform/telemetry/RemoteConfigClient.h"
 #include "platform/ui/Button.h"
+#include "record/Data.h"
 #include "services/MaxController.h"
+#include "support/AnalyticsCatalogue.h"
 #include "support/GameFixture.h"
 #include "ui/Ads.h"
+#include "ui/Analytics.h"
 #include "ui/BackToHome.h"
 #include "ui/GiftPopup.h"
 #include "ui/LosePopup.h"
 #include "ui/LuckyBar.h"
 #include "ui/PopupController.h"
 #include "ui/RatePopup.h"
+#include "ui/SettingPopup.h"
+#include "ui/SkinItem.h"
+#include "ui/SkinPopup.h"
 #include "ui/WinPopup.h"
 
 namespace kb {
 namespace {
 
-enum class Kind { Text, Integer, Number };
-constexpr Kind T = Kind::Text, I = Kind::Integer, N = Kind::Number;
-
-struct Param {
-  const char* name;
-  Kind kind;
-  const char* value;
-};
-
-struct Row {
-  const char* name;
-  std::vector<Param> params;
-};
-
-// clang-format off
-const std::vector<Row> kCatalogue = {
-    // Level progress.
-    {"vex_tutorial_begin", {}},
-    {"vex_level_start", {{"level_name", T, "level_1"}}},
-    {"vex_level_end", {{"level_name", T, "level_1"}, {"success", T, "true"}, {"time", T, "#.##"}}},
-    {"vex_level_end", {{"level_name", T, "level_2"}, {"success", T, "false"}, {"time", T, "#.##"}}},
-    {"vex_tutorial_complete", {}},
-    // Screens.
-    {"vex_loading_time", {{"from_screen", T, "app_open"}, {"to_screen", T, "home"}, {"time", T, "#.##"}}},
-    {"vex_loading_time", {{"from_screen", T, "home"}, {"to_screen", T, "play"}, {"time", T, "#.##"}}},
-    {"vex_loading_time", {{"from_screen", T, "win"}, {"to_screen", T, "play"}, {"time", T, "#.##"}}},
-    {"vex_loading_time", {{"from_screen", T, "lose"}, {"to_screen", T, "play"}, {"time", T, "#.##"}}},
-    {"vex_loading_time", {{"from_screen", T, "lose"}, {"to_screen", T, "home"}, {"time", T, "#.##"}}},
-    {"vex_loading_time", {{"from_screen", T, "play"}, {"to_screen", T, "home"}, {"time", T, "#.##"}}},
-    {"vex_loading_time", {{"from_screen", T, "win"}, {"to_screen", T, "home"}, {"time", T, "#.##"}}},
-    {"vex_show_content", {{"screen_name", T, "home"}, {"time", T, "#.##"}}},
-    {"vex_show_content", {{"screen_name", T, "play"}, {"time", T, "#.##"}}},
-    {"vex_show_content", {{"screen_name", T, "book"}, {"time", T, "#.##"}}},
-    {"vex_show_content", {{"screen_name", T, "win"}, {"time", T, "#.##"}}},
-    {"vex_show_content", {{"screen_name", T, "lose"}, {"time", T, "#.##"}}},
-    // Presses in a level and its end popups; a win popup names the level after the one won.
-    {"vex_select_content_in_game", {{"level_name", T, "level_2"}, {"screen_name", T, "win"}, {"content_id", T, "more_coin"}}},
-    {"vex_select_content_in_game", {{"level_name", T, "level_3"}, {"screen_name", T, "win"}, {"content_id", T, "retry"}}},
-    {"vex_select_content_in_game", {{"level_name", T, "level_3"}, {"screen_name", T, "win"}, {"content_id", T, "next_level"}}},
-    {"vex_select_content_in_game", {{"level_name", T, "level_7"}, {"screen_name", T, "win"}, {"content_id", T, "home"}}},
-    {"vex_select_content_in_game", {{"level_name", T, "level_2"}, {"screen_name", T, "lose"}, {"content_id", T, "retry"}}},
-    {"vex_select_content_in_game", {{"level_name", T, "level_2"}, {"screen_name", T, "lose"}, {"content_id", T, "home"}}},
-    {"vex_select_content_in_game", {{"level_name", T, "level_3"}, {"screen_name", T, "play"}, {"content_id", T, "home"}}},
-    // Presses outside the levels.
-    {"vex_select_content_out_game", {{"level_name", T, "level_1"}, {"screen_name", T, "home"}, {"content_id", T, "start"}}},
-    {"vex_select_content_out_game", {{"level_name", T, "level_7"}, {"screen_name", T, "home"}, {"content_id", T, "book"}}},
-    {"vex_select_content_out_game", {{"level_name", T, "level_7"}, {"screen_name", T, "book"}, {"content_id", T, "character_1"}}},
-    // Economy.
-    {"vex_earn_virtual_currency", {{"screen_name", T, "win"}, {"level_name", T, "level_3"}, {"earn_position", T, "next_level"}, {"value", T, "50"}}},
-    {"vex_earn_virtual_currency", {{"screen_name", T, "win"}, {"level_name", T, "level_2"}, {"earn_position", T, "more_coin"}, {"value", I, "200"}}},
-    {"vex_rate", {{"value", I, "4"}}},
-    // The rewarded funnel of the win popup.
-    {"vex_reward_click", {{"reward_id", T, "more_coin"}, {"screen_name", T, "win"}}},
-    {"vex_reward_impression", {{"reward_id", T, "more_coin"}, {"screen_name", T, "win"}}},
-    {"vex_reward_complete", {{"reward_id", T, "more_coin"}, {"screen_name", T, "win"}}},
-    // Ad traffic, first back end.
-    {"vex_ads_request", {{"ads_unit_id", T, "*"}, {"ads_type", T, "Banner"}}},
-    {"vex_ads_request", {{"ads_unit_id", T, "*"}, {"ads_type", T, "Intern"}}},
-    {"vex_ads_request", {{"ads_unit_id", T, "*"}, {"ads_type", T, "Reward"}}},
-    {"vex_ads_request", {{"ads_unit_id", T, "*"}, {"ads_type", T, "App Open"}}},
-    {"vex_load_ads", {{"ads_unit_id", T, "*"}, {"ads_type", T, "Intern"}, {"ads_status", T, "success"}}},
-    {"vex_load_ads", {{"ads_unit_id", T, "*"}, {"ads_type", T, "Reward"}, {"ads_status", T, "success"}}},
-    {"vex_load_ads", {{"ads_unit_id", T, "*"}, {"ads_type", T, "App Open"}, {"ads_status", T, "success"}}},
-    {"vex_load_ads", {{"ads_unit_id", T, "*"}, {"ads_type", T, "Banner"}, {"ads_status", T, "error"}}},
-    {"vex_ads_error_message", {{"ads_unit_id", T, "*"}, {"ads_type", T, "Banner"}, {"ads_error_message", T, "No fill"}, {"ads_error_code", I, "3"}}},
-    {"vex_ads_impression", {{"ads_unit_id", T, "*"}, {"ads_type", T, "Reward"}}},
-    {"vex_ads_impression", {{"ads_unit_id", T, "*"}, {"ads_type", T, "Intern"}}},
-    {"vex_interstitial_impression", {{"ads_from", T, "next_level"}, {"ads_to", T, "Ingame"}}},
-    {"vex_paid_ad_impression", {{"valuemicros", I, "1200"}, {"currency", T, "USD"}, {"precision", I, "*"}, {"adunitid", T, "*"}, {"network", T, "*"}}},
-    // Ad traffic, second back end (the second start).
-    {"vex_ads_request", {{"ads_key_id", T, "*"}, {"ads_type", T, "App Open"}}},
-    {"vex_load_ads", {{"ads_key_id", T, "*"}, {"ads_type", T, "App Open"}, {"ads_status", T, "success"}}},
-    {"vex_ads_impression", {{"ads_unit_id", T, "*"}, {"ads_type", T, "App Open"}}},
-    {"vex_paid_ad_impression", {{"valuemicros", N, "0.0012"}, {"currency", T, "USD"}, {"precision", T, "*"}, {"adunitid", T, "*"}, {"network", T, "*"}}},
-};
-// clang-format on
-
-// Digits, a point and exactly two digits ("12.50").
-bool IsDuration(const std::string& text) {
-  const size_t point = text.find('.');
-  if (point == std::string::npos || point == 0 || text.size() != point + 3) return false;
-  for (size_t i = 0; i < text.size(); ++i)
-    if (i != point && (text[i] < '0' || text[i] > '9')) return false;
-  return true;
-}
-
-bool Matches(const Param& p, const std::string& name, const Json& v) {
-  if (name != p.name) return false;
-  const std::string want = p.value;
-  switch (p.kind) {
-    case Kind::Text:
-      if (!v.IsString()) return false;
-      if (want == "*") return true;
-      if (want == "#.##") return IsDuration(v.AsString());
-      return v.AsString() == want;
-    case Kind::Integer:
-      return v.IsInteger() && (want == "*" || v.AsInt64() == std::stoll(want));
-    case Kind::Number:
-      return v.IsNumber() && !v.IsInteger() && (want == "*" || v.AsDouble() == std::stod(want));
-  }
-  return false;
-}
-
-bool Matches(const Row& row, const Json& line) {
-  if (line.GetString("name") != row.name) return false;
-  const auto entries = line.Get("params").Entries();
-  if (entries.size() != row.params.size()) return false;
-  for (size_t i = 0; i < entries.size(); ++i)
-    if (!Matches(row.params[i], entries[i].first, entries[i].second)) return false;
-  return true;
-}
-
-std::string Describe(const Row& row) {
-  std::string out = row.name;
-  for (const Param& p : row.params)
-    out += std::string(" ") + p.name + "=" + p.value + (p.kind == T ? "(text)" : p.kind == I ? "(integer)" : "(number)");
-  return out;
-}
+using test::kCatalogue;
+using test::Row;
 
 class AnalyticsCatalogueTest : public test::GameFixture {
  protected:
@@ -208,6 +94,8 @@ class AnalyticsCatalogueTest : public test::GameFixture {
     Network().Config().errorMessage = "No fill";
     Boot();
     ASSERT_TRUE(UntilScene("HomeScene"));
+    // The popups made and put away at start-up were never on screen.
+    EXPECT_FALSE(Analytics::WasSent("vex_show_content"));
     ASSERT_TRUE(StepUntil([] { return Ads::IsLoadReward(); }, 600));
     StartFromHome();  // home start, level_1, tutorial begin, home -> play
 
@@ -288,6 +176,41 @@ class AnalyticsCatalogueTest : public test::GameFixture {
     Seconds(1);
     ASSERT_TRUE(Press("HomeButton"));
     ASSERT_TRUE(UntilScene("HomeScene"));  // book shown
+    Seconds(1);
+
+    // The shop from home: the cheapest coin skin bought, an ad skin unlocked by a rewarded ad.
+    Data::SetCoinTotal(Data::CoinTotal() + 500);
+    ASSERT_TRUE(StepUntil([] { return Ads::IsLoadReward(); }, 600));
+    ASSERT_TRUE(Press("ShopButton"));
+    SkinPopup* shop = UntilTop<SkinPopup>();
+    ASSERT_TRUE(shop);
+    SkinItem* knight = shop->FindItem("head_knight");
+    SkinItem* samurai = shop->FindItem("head_samurai");
+    ASSERT_TRUE(knight && samurai);
+    ASSERT_TRUE(StepUntil([&] { return shop->AcceptsTouches(); }, 120));
+    ASSERT_TRUE(Press("BuyButton", knight->GetNode()));
+    Steps(2);
+    ASSERT_TRUE(knight->Owned());
+    ASSERT_TRUE(Press("AdsButton", samurai->GetNode()));
+    ASSERT_TRUE(StepUntil([&] { return Ad() != nullptr; }, 60));
+    Seconds(1.2f);
+    ASSERT_TRUE(CloseAd());
+    Steps(2);
+    ASSERT_TRUE(samurai->Owned());
+    ASSERT_TRUE(PressIn(shop, "CloseButton"));  // shop shown
+    Seconds(1);
+
+    // Settings, from home and from the game screen.
+    ASSERT_TRUE(Press("SettingButton"));
+    ASSERT_TRUE(PressWhenShown(UntilTop<SettingPopup>(), "CloseButton"));
+    Seconds(1);
+    StartFromHome();
+    ASSERT_TRUE(UntilPlayable());
+    Seconds(1);
+    ASSERT_TRUE(Press("SettingButton"));
+    Popup* top = UntilTop<SettingPopup>();
+    ASSERT_TRUE(top) << (Top() ? Top()->GetNode()->Name() : std::string("no popup"));
+    ASSERT_TRUE(PressWhenShown(top, "CloseButton"));
 
     // A second start on the second back end, named by the settings the last run activated: its
     // app-open ad.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -38,7 +39,12 @@ TEST(Soak, ThreeHundredLevelsWithoutGrowth) {
   ASSERT_EQ(code, 0) << out.substr(out.size() > 4000 ? out.size() - 4000 : 0);
   EXPECT_EQ(out.find("runtime error"), std::string::npos);
   EXPECT_EQ(out.find("ERROR: AddressSanitizer"), std::string::npos);
-  const std::vector<LevelLine> levels = LevelLines(out);
+  std::vector<LevelLine> levels = LevelLines(out);
+  // The bot's two losses on purpose are replayed and won; they are not levels of their own.
+  const auto lost = std::remove_if(levels.begin(), levels.end(),
+                                   [](const LevelLine& l) { return l.text.find(": lost,") != std::string::npos; });
+  EXPECT_EQ(levels.end() - lost, 2);
+  levels.erase(lost, levels.end());
   ASSERT_EQ(levels.size(), 300u);
   for (const LevelLine& l : levels) EXPECT_NE(l.text.find(": won,"), std::string::npos) << l.text;
   const double at60 = levels[59].heapMb, at300 = levels[299].heapMb;
