@@ -5,7 +5,6 @@
 #include "events/PiggyBankPopup.h"
 #include "flow/AutoPlayer.h"
 #include "flow/HomeController.h"
-#include "platform/ads/LocalAdNetwork.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
 #include "record/DailyRewardResources.h"
