@@ -1,14 +1,11 @@
 #include "events/LuckySpinItem.h"
 
-#include <cmath>
 #include <string>
 
 #include "events/EventLook.h"
 #include "events/WheelFace.h"
 #include "platform/core/Node.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/UiFactory.h"
 #include "record/Data.h"
 #include "ui/UiStyle.h"
 
@@ -37,18 +34,11 @@ void LuckySpinItem::Receive() {
 }
 
 LuckySpinItem* LuckySpinItem::Create(Node* wheel, int index, float radian) {
-  const float angle = WheelFace::SlotAngle(index);
-  const float a = angle * 3.14159265f / 180;
-  RectTransform* rt = UiFactory::CreateRect(wheel, "Slot" + std::to_string(index), {150, 200},
-                                            {std::cos(a) * radian, std::sin(a) * radian});
-  Node* n = rt->GetNode();
-  n->SetLocalRotation(angle - 90);
+  Node* n = WheelFace::SlotNode(wheel, index, radian);
   auto* item = n->AddComponent<LuckySpinItem>();
   item->Coin.Reset(UiStyle::CreateCoinIcon(n, 86, {0, 36}));
   item->Candy.Reset(EventLook::CandyIcon(n, 100, {0, 36}));
-  Label* text = UiStyle::CreateHeadline(n, "Text", "", 46, {150, 60}, {0, -42});
-  text->SetAlignment(TextAnchor::MiddleCenter);
-  item->Text.Reset(text);
+  item->Text.Reset(WheelFace::SlotCaption(n));
   return item;
 }
 

@@ -1,6 +1,7 @@
 #include "events/LuckySpinPopup.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "events/EventLook.h"
 #include "events/EventResources.h"
@@ -14,14 +15,12 @@
 #include "platform/skeleton/SkeletonGraphic.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
 #include "record/EventController.h"
 #include "record/LocalClock.h"
 #include "ui/CoinGeneration.h"
-#include "ui/HeroFigure.h"
 #include "ui/PopupLayout.h"
 #include "ui/UiStyle.h"
 
@@ -31,13 +30,6 @@ namespace {
 
 constexpr Vec2 kCard{940, 1460};
 constexpr Vec2 kWheelAt{0, 170};
-
-// The hero plays the wheel's figure: waiting, striking the wheel, cheering the prize.
-const char* HeroAnimation(const std::string& state) {
-  if (state == "attack") return "ATK_Sword1";
-  if (state == "done") return "win1";
-  return "Idle";
-}
 
 }  // namespace
 
@@ -51,31 +43,16 @@ Popup* LuckySpinPopup::Create(Node* parent) {
   for (int i = 0; i < 8; ++i)
     popup->LuckySpinItems.emplace_back(LuckySpinItem::Create(popup->Spin->GetNode(), i, popup->radian));
 
-  popup->SpinSkeleton.Reset(HeroFigure::Create(card, "SpinSkeleton", 300, {-300, -660}));
-  Button* spin = EventLook::TermButton(card, "SpinNowButton", "LuckySpinNow", {480, 170}, Palette::Green, {130, -540});
-  spin->onClick.Connect([popup] { popup->OnClickSpinNow(); });
-  popup->SpinNowBtn.Reset(spin->GetNode());
-  Button* wait = UiStyle::CreateButton(card, "CountdownButton", "", {480, 170}, Color::Hex(0x8a8f99), {130, -540});
-  wait->SetInteractable(false);
-  popup->CountdownText.Reset(EventLook::Bind(EventLook::Caption(wait), "LuckySpinNext", {{"VALUE", "10:00"}}));
-  popup->CountdownBtn.Reset(wait->GetNode());
-  EventLook::CloseButton(popup, kCard);
-
-  // While the wheel turns nothing on the card takes a touch.
-  Image* overlay = UiFactory::CreateImage(card, "Overlay", kCard, Color::Clear());
-  popup->Overlay.Reset(overlay->GetNode());
-  overlay->GetNode()->SetActive(false);
+  popup->BuildFigure(card);
+  popup->BuildButtons(card, "10:00", [popup] { popup->OnClickSpinNow(); });
 
   Node* root = popup->GetNode();
-  Node* coins = UiStyle::CreateCoinCounter(root, {});
-  UiStyle::Anchor(coins->GetComponent<RectTransform>(), {1, 1}, {-185, -90});
-  popup->coinCounter.Reset(coins->Find("Coin"));
+  popup->BuildCoinCounter(root);
   Node* medals = EventLook::MedalCounter(root, "MedalCounter");
   UiStyle::Anchor(medals->GetComponent<RectTransform>(), {0, 1}, {170, -90});
   popup->medalCounter.Reset(medals->Find("Candy"));
-  popup->coinGeneration.Reset(UiFactory::CreateStretched(root, "CoinFlight")->GetNode()->AddComponent<kb::CoinGeneration>());
-  popup->candyGeneration.Reset(
-      UiFactory::CreateStretched(root, "CandyFlight")->GetNode()->AddComponent<kb::CoinGeneration>());
+  popup->coinGeneration.Reset(BuildFlight(root, "CoinFlight"));
+  popup->candyGeneration.Reset(BuildFlight(root, "CandyFlight"));
   return popup;
 }
 
@@ -90,23 +67,6 @@ void LuckySpinPopup::Execute() {
 void LuckySpinPopup::BeforeShow() {
   Reset();
   if (!_spinning) PlayFigure("idle");
-}
-
-void LuckySpinPopup::BeforeDismiss() {
-  CancelInvoke("Countdown");
-  // Closed while turning: the wheel stops now and pays.
-  if (PrizeWheel* wheel = Spin.Get(); wheel && wheel->IsTurning()) Tweens::Kill(wheel->GetNode(), true);
-}
-
-void LuckySpinPopup::Update() {
-  if (_landed && !(_flight && _flight->IsFlying())) FinishFlight();
-}
-
-void LuckySpinPopup::FinishFlight() {
-  auto landed = std::move(_landed);
-  _landed = nullptr;
-  _flight.Reset();
-  if (landed) landed();
 }
 
 void LuckySpinPopup::Reset() {
@@ -151,8 +111,7 @@ void LuckySpinPopup::OnClickSpinNow() {
 }
 
 void LuckySpinPopup::OnSpin(std::function<void()> action) {
-  if (Node* o = Overlay.Get()) o->SetActive(true);
-  PlayFigure("attack");
+  TurnStarted();
   PrizeWheel* wheel = Spin.Get();
   if (!wheel) return;
   const int r = Random::Range(0, 100);
@@ -164,8 +123,7 @@ void LuckySpinPopup::OnSpin(std::function<void()> action) {
   const int index = WheelSlot::IndexFor(slots, r);
   Ref<LuckySpinItem> chosen = index < static_cast<int>(LuckySpinItems.size()) ? LuckySpinItems[index] : Ref<LuckySpinItem>();
   wheel->Turn(index, [this, chosen, action = std::move(action)] {
-    if (Node* o = Overlay.Get()) o->SetActive(false);
-    PlayFigure("done");
+    TurnStopped();
     Pay(chosen.Get(), [this, action] {
       PlayFigure("idle");
       if (action) action();
@@ -183,16 +141,8 @@ void LuckySpinPopup::Pay(LuckySpinItem* item, std::function<void()> landed) {
   _lastPrize = std::to_string(item->Value) + (candy ? " candy" : " coins");
   ++_spinsPaid;
   _landed = std::move(landed);
-  kb::CoinGeneration* flight = (candy ? candyGeneration : coinGeneration).Get();
-  _flight.Reset(flight);
-  if (!flight) return;  // lands at the next frame
-  if (candy) flight->SetNumberCoin(item->Value);
-  flight->GenerateCoin([] {}, [this] { FinishFlight(); }, item->Image.Get(), (candy ? medalCounter : coinCounter).Get());
-}
-
-void LuckySpinPopup::PlayFigure(const std::string& state) {
-  _figureState = state;
-  HeroFigure::Play(SpinSkeleton.Get(), HeroAnimation(state), true);
+  Fly((candy ? candyGeneration : coinGeneration).Get(), candy ? std::optional<int>(item->Value) : std::nullopt,
+      item->Image.Get(), (candy ? medalCounter : coinCounter).Get());
 }
 
 }  // namespace kb

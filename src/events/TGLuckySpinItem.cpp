@@ -1,6 +1,5 @@
 #include "events/TGLuckySpinItem.h"
 
-#include <cmath>
 #include <string>
 
 #include "events/EventLook.h"
@@ -37,21 +36,14 @@ void TGLuckySpinItem::Setup() {
 }
 
 TGLuckySpinItem* TGLuckySpinItem::Create(Node* wheel, int index, float radian) {
-  const float angle = WheelFace::SlotAngle(index);
-  const float a = angle * 3.14159265f / 180;
-  RectTransform* rt = UiFactory::CreateRect(wheel, "Slot" + std::to_string(index), {150, 200},
-                                            {std::cos(a) * radian, std::sin(a) * radian});
-  Node* n = rt->GetNode();
-  n->SetLocalRotation(angle - 90);
+  Node* n = WheelFace::SlotNode(wheel, index, radian);
   auto* item = n->AddComponent<TGLuckySpinItem>();
   item->Coin.Reset(UiStyle::CreateCoinIcon(n, 120, {0, 36}));
   item->Turkey.Reset(EventLook::TurkeyIcon(n, 110, {0, 36}));
   RectTransform* star = UiFactory::CreateRect(n, "Skin", {140, 140}, {0, 36});
   star->GetNode()->AddComponent<StarGraphic>()->SetColor(Color::Hex(0x9b59d0));
   item->Skin.Reset(star->GetNode());
-  Label* text = UiStyle::CreateHeadline(n, "Text", "", 46, {150, 60}, {0, -42});
-  text->SetAlignment(TextAnchor::MiddleCenter);
-  item->Text.Reset(text);
+  item->Text.Reset(WheelFace::SlotCaption(n));
   return item;
 }
 

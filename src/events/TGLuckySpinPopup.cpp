@@ -16,7 +16,6 @@
 #include "platform/skeleton/SkeletonGraphic.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
@@ -24,7 +23,6 @@
 #include "record/EventController.h"
 #include "record/ResourcesController.h"
 #include "ui/CoinGeneration.h"
-#include "ui/HeroFigure.h"
 #include "ui/PopupController.h"
 #include "ui/PopupLayout.h"
 #include "ui/UiStyle.h"
@@ -34,12 +32,6 @@ namespace kb {
 namespace {
 
 constexpr Vec2 kCard{940, 1460};
-
-const char* HeroAnimation(const std::string& state) {
-  if (state == "attack") return "ATK_Sword1";
-  if (state == "done") return "win1";
-  return "Idle";
-}
 
 }  // namespace
 
@@ -57,32 +49,19 @@ Popup* TGLuckySpinPopup::Create(Node* parent) {
   popup->Spin.Reset(PrizeWheel::Build(card, {0, 170}, nullptr));
   for (int i = 0; i < 8; ++i)
     popup->LuckySpinItems.emplace_back(TGLuckySpinItem::Create(popup->Spin->GetNode(), i, popup->radian));
-  popup->SpinSkeleton.Reset(HeroFigure::Create(card, "SpinSkeleton", 300, {-300, -660}));
+  popup->BuildFigure(card);
   popup->CountText.Reset(UiStyle::CreateHeadline(card, "Count", "1/1", 56, {200, 70}, {130, -420}));
-  Button* spin = EventLook::TermButton(card, "SpinNowButton", "LuckySpinNow", {480, 170}, Palette::Green, {130, -540});
-  spin->onClick.Connect([popup] { popup->OnClickSpinNow(); });
-  popup->SpinNowBtn.Reset(spin->GetNode());
-  Button* wait = UiStyle::CreateButton(card, "CountdownButton", "", {480, 170}, Color::Hex(0x8a8f99), {130, -540});
-  wait->SetInteractable(false);
-  popup->CountdownText.Reset(EventLook::Bind(EventLook::Caption(wait), "LuckySpinNext", {{"VALUE", "03:00:00"}}));
-  popup->CountdownBtn.Reset(wait->GetNode());
-  EventLook::CloseButton(popup, kCard);
-  Image* overlay = UiFactory::CreateImage(card, "Overlay", kCard, Color::Clear());
-  popup->Overlay.Reset(overlay->GetNode());
-  overlay->GetNode()->SetActive(false);
+  popup->BuildButtons(card, "03:00:00", [popup] { popup->OnClickSpinNow(); });
 
   Node* root = popup->GetNode();
-  Node* coins = UiStyle::CreateCoinCounter(root, {});
-  UiStyle::Anchor(coins->GetComponent<RectTransform>(), {1, 1}, {-185, -90});
-  popup->coinCounter.Reset(coins->Find("Coin"));
+  popup->BuildCoinCounter(root);
   Label* tokens = nullptr;
   Node* pill = EventLook::Pill(root, "TokenCounter", &EventLook::TurkeyIcon, {}, &tokens);
   UiStyle::Anchor(pill->GetComponent<RectTransform>(), {0, 1}, {170, -90});
   tokens->GetNode()->AddComponent<TGTurkeyTotal>()->textTurkeyTotal.Reset(tokens);
   popup->turkeyCounter.Reset(pill->Find("Turkey"));
-  popup->coinGeneration.Reset(UiFactory::CreateStretched(root, "CoinFlight")->GetNode()->AddComponent<kb::CoinGeneration>());
-  popup->turkeyGeneration.Reset(
-      UiFactory::CreateStretched(root, "TurkeyFlight")->GetNode()->AddComponent<kb::CoinGeneration>());
+  popup->coinGeneration.Reset(BuildFlight(root, "CoinFlight"));
+  popup->turkeyGeneration.Reset(BuildFlight(root, "TurkeyFlight"));
   return popup;
 }
 
@@ -101,22 +80,6 @@ void TGLuckySpinPopup::BeforeShow() {
   CancelInvoke("Countdown");
   InvokeRepeating("Countdown", 0, 1, [this] { Countdown(); });
   if (!_spinning) PlayFigure("idle");
-}
-
-void TGLuckySpinPopup::BeforeDismiss() {
-  CancelInvoke("Countdown");
-  if (PrizeWheel* wheel = Spin.Get(); wheel && wheel->IsTurning()) Tweens::Kill(wheel->GetNode(), true);
-}
-
-void TGLuckySpinPopup::Update() {
-  if (_landed && !(_flight && _flight->IsFlying())) FinishFlight();
-}
-
-void TGLuckySpinPopup::FinishFlight() {
-  auto landed = std::move(_landed);
-  _landed = nullptr;
-  _flight.Reset();
-  if (landed) landed();
 }
 
 void TGLuckySpinPopup::Countdown() {
@@ -150,8 +113,7 @@ void TGLuckySpinPopup::OnClickSpinNow() {
 }
 
 void TGLuckySpinPopup::OnSpin(std::function<void()> action) {
-  if (Node* o = Overlay.Get()) o->SetActive(true);
-  PlayFigure("attack");
+  TurnStarted();
   PrizeWheel* wheel = Spin.Get();
   if (!wheel) return;
   std::vector<WheelSlot> slots;
@@ -165,8 +127,7 @@ void TGLuckySpinPopup::OnSpin(std::function<void()> action) {
   }
   Ref<TGLuckySpinItem> chosen = index < static_cast<int>(LuckySpinItems.size()) ? LuckySpinItems[static_cast<size_t>(index)] : Ref<TGLuckySpinItem>();
   wheel->Turn(index, [this, chosen, action = std::move(action)] {
-    if (Node* o = Overlay.Get()) o->SetActive(false);
-    PlayFigure("done");
+    TurnStopped();
     _landed = [this, action] {
       PlayFigure("idle");
       if (action) action();
@@ -183,20 +144,14 @@ void TGLuckySpinPopup::Pay(TGLuckySpinItem* item) {
     case TGLuckySpinType::Coin:
       Data::SetCoinTotal(Data::CoinTotal() + item->Value);
       _lastPrize = std::to_string(item->Value) + " coins";
-      _flight = coinGeneration;
-      if (coinGeneration)
-        coinGeneration->GenerateCoin([] {}, [this] { FinishFlight(); }, item->Image.Get(), coinCounter.Get());
+      Fly(coinGeneration.Get(), std::nullopt, item->Image.Get(), coinCounter.Get());
       break;
     case TGLuckySpinType::Turkey:
       // Won tokens are kept at once, whatever becomes of the level being played.
       TGDatas::SetTotalTurkey(TGDatas::TotalTurkey() + item->Value);
       TGDatas::SetTotalTurkeyText(TGDatas::TotalTurkeyText() + item->Value);
       _lastPrize = std::to_string(item->Value) + " tokens";
-      _flight = turkeyGeneration;
-      if (turkeyGeneration) {
-        turkeyGeneration->SetNumberCoin(item->Value);
-        turkeyGeneration->GenerateCoin([] {}, [this] { FinishFlight(); }, item->Image.Get(), turkeyCounter.Get());
-      }
+      Fly(turkeyGeneration.Get(), item->Value, item->Image.Get(), turkeyCounter.Get());
       break;
     case TGLuckySpinType::Skin: {
       const auto skin = WheelSkin();
@@ -206,11 +161,6 @@ void TGLuckySpinPopup::Pay(TGLuckySpinItem* item) {
       break;
     }
   }
-}
-
-void TGLuckySpinPopup::PlayFigure(const std::string& state) {
-  _figureState = state;
-  HeroFigure::Play(SpinSkeleton.Get(), HeroAnimation(state), true);
 }
 
 }  // namespace kb

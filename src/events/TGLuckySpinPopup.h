@@ -5,31 +5,22 @@
 // wheel starts and the prize is paid when it stops.
 #include <functional>
 #include <optional>
-#include <string>
 #include <vector>
 
-#include "platform/core/Object.h"
+#include "events/WheelPopup.h"
 #include "record/SkinData.h"
-#include "ui/Popup.h"
 
 namespace kb {
 
-class CoinGeneration;
-class Label;
-class PrizeWheel;
-class SkeletonGraphic;
 class TGLuckySpinItem;
 
-class TGLuckySpinPopup : public Popup {
+class TGLuckySpinPopup : public WheelPopup {
  public:
-  Ref<Node> SpinNowBtn, SpinFreeBtn, CountdownBtn;
-  Ref<Label> CountdownText, CountText;
-  Ref<SkeletonGraphic> SpinSkeleton;
-  Ref<PrizeWheel> Spin;
+  Ref<Node> SpinFreeBtn;
+  Ref<Label> CountText;
   std::vector<Ref<TGLuckySpinItem>> LuckySpinItems;
-  float radian = 245;
-  Ref<kb::CoinGeneration> coinGeneration, turkeyGeneration;
-  Ref<Node> Overlay, coinCounter, turkeyCounter;
+  Ref<kb::CoinGeneration> turkeyGeneration;
+  Ref<Node> turkeyCounter;
   int count = 0;
 
   static Popup* Create(Node* parent);
@@ -38,32 +29,15 @@ class TGLuckySpinPopup : public Popup {
 
   void OnClickSpinNow();
   void OnSpin(std::function<void()> action);
-  void OnClickFree() {}
   void Execute();
-
-  const std::string& FigureState() const { return _figureState; }
-  bool IsSpinning() const { return _spinning; }
-  const std::string& LastPrize() const { return _lastPrize; }
-  int SpinsPaid() const { return _spinsPaid; }
 
  protected:
   void AfterInstantiate() override;
   void BeforeShow() override;
-  void BeforeDismiss() override;
-  void Update() override;
 
  private:
   void Countdown();
-  void PlayFigure(const std::string& state);
   void Pay(TGLuckySpinItem* item);
-  void FinishFlight();
-
-  std::string _figureState = "idle";
-  bool _spinning = false;
-  std::string _lastPrize;
-  int _spinsPaid = 0;
-  std::function<void()> _landed;
-  Ref<kb::CoinGeneration> _flight;
 };
 
 }  // namespace kb

@@ -7,11 +7,9 @@
 #include "events/TGTurkeyTotal.h"
 #include "platform/core/Node.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
-#include "record/Data.h"
 #include "record/ResourcesController.h"
 #include "ui/CoinGeneration.h"
 #include "ui/PopupLayout.h"
@@ -27,10 +25,8 @@ Popup* TGPopup::Create(Node* parent) {
   auto* popup = PopupLayout::Create<TGPopup>(parent, "TGPopup", kCard, " ");
   EventLook::Title(popup, "TGTitle");
   Node* card = PopupLayout::Card(popup);
-  Label* ends = EventLook::TermText(card, "Countdown", "EventEndsIn", 46, {800, 70}, Palette::Ink, {0, 560});
-  ends->SetBold(true);
+  Label* ends = BuildHeader(card, "TGHint");
   ends->GetNode()->AddComponent<TGCountdown>()->textCountdown.Reset(ends);
-  EventLook::TermText(card, "Hint", "TGHint", 38, {820, 100}, Palette::Ink, {0, 470});
   // The tokens won so far.
   Label* count = nullptr;
   EventLook::Pill(card, "TokenCount", &EventLook::TurkeyIcon, {0, 350}, &count);
@@ -42,14 +38,8 @@ Popup* TGPopup::Create(Node* parent) {
   }
   EventLook::TermText(card, "Top100Note", "EventTop100Note", 34, {840, 80}, Palette::Ink, {0, y + 90});
   TGLuckySpinButton::Create(card, {0.5f, 0.5f}, {-220, -600});
-  Button* board = EventLook::TermButton(card, "LeaderboardButton", "EventLeaderboard", {420, 130}, Palette::Blue,
-                                        {150, -600});
+  Button* board = popup->BuildLeaderboard(card, {150, -600});
   board->onClick.Connect([popup] { popup->ShowTGRankPopup(); });
-  Image* dot = UiFactory::CreateImage(board->GetNode(), "Noti", {50, 50}, Palette::Red, Image::ShapeKind::Circle);
-  dot->SetOutline(4, Palette::Outline);
-  dot->SetRaycastTarget(false);
-  UiStyle::Anchor(dot->GetRectTransform(), {1, 1}, {-10, -10});
-  popup->noti.Reset(dot->GetNode());
   EventLook::CloseButton(popup, kCard);
 
   Node* root = popup->GetNode();
@@ -62,36 +52,11 @@ Popup* TGPopup::Create(Node* parent) {
 
 void TGPopup::AfterInstantiate() {
   ResourcesController::GetSkinsTG();
-  for (const auto& ref : tgItems) {
-    TGItem* row = ref.Get();
-    if (!row) continue;
-    std::optional<SkinData> skin;
-    for (const auto& s : ResourcesController::SkinsTG)
-      if (s && s->TGType == row->Type) {
-        skin = s;
-        break;
-      }
-    row->Init(skin, this);
-  }
+  InitRows(tgItems, ResourcesController::SkinsTG, &SkinData::TGType, this);
 }
 
-void TGPopup::BeforeShow() {
-  Reset();
-  CheckNoti();
-}
+void TGPopup::Reset() { ResetRows(tgItems); }
 
-void TGPopup::Reset() {
-  for (const auto& ref : tgItems)
-    if (TGItem* row = ref.Get()) row->Reset();
-}
-
-void TGPopup::CheckNoti() {
-  if (Node* n = noti.Get()) n->SetActive(!Data::ClickedTop100Button());
-}
-
-void TGPopup::ShowTGRankPopup() {
-  Data::SetClickedTop100Button(true);
-  CheckNoti();
-}
+void TGPopup::ShowTGRankPopup() { LeaderboardOpened(); }
 
 }  // namespace kb

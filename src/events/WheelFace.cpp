@@ -2,12 +2,32 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "platform/core/Node.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiFactory.h"
+#include "ui/UiStyle.h"
 
 namespace kb {
+
+Node* WheelFace::SlotNode(Node* wheel, int index, float radian) {
+  const float angle = SlotAngle(index);
+  const float a = angle * 3.14159265f / 180;
+  RectTransform* rt = UiFactory::CreateRect(wheel, "Slot" + std::to_string(index), {150, 200},
+                                            {std::cos(a) * radian, std::sin(a) * radian});
+  Node* n = rt->GetNode();
+  n->SetLocalRotation(angle - 90);
+  return n;
+}
+
+Label* WheelFace::SlotCaption(Node* slot) {
+  Label* text = UiStyle::CreateHeadline(slot, "Text", "", 46, {150, 60}, {0, -42});
+  text->SetAlignment(TextAnchor::MiddleCenter);
+  return text;
+}
 
 void WheelFace::Draw(Painter& painter) {
   RectTransform* rt = GetRectTransform();

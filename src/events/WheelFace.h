@@ -5,6 +5,9 @@
 
 namespace kb {
 
+class Label;
+class Node;
+
 class WheelFace : public Graphic {
  public:
   WheelFace() : Graphic(true) {}
@@ -15,6 +18,11 @@ class WheelFace : public Graphic {
 
   // The centre angle of slot i, in degrees.
   static float SlotAngle(int i) { return 67.5f - 45.0f * static_cast<float>(i); }
+  // The node of slot `index` on the circle of radius `radian` on `wheel`, its top facing outwards;
+  // both wheels' items stand on one.
+  static Node* SlotNode(Node* wheel, int index, float radian);
+  // The prize's number under the slot's picture.
+  static Label* SlotCaption(Node* slot);
 
   void Draw(Painter& painter) override;
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/core/Log.h"
+
 namespace kb {
 
 bool StageFlags::AllUnlocked(const std::vector<StageData>& stages) {
@@ -59,6 +61,28 @@ std::optional<std::vector<bool>> StageFlags::Parse(std::string_view text, std::s
 void StageFlags::Apply(const std::vector<StageData>& stages, const std::vector<bool>& flags) {
   const size_t n = std::min(stages.size(), flags.size());
   for (size_t i = 0; i < n; ++i) stages[i].SetIsUnlocked(flags[i]);
+}
+
+std::optional<StageFlags::Groups> StageFlags::ParseGroups(std::string_view text, std::string* why) {
+  Groups out;
+  for (const std::string& part : Split(text, '|')) {
+    auto flags = Parse(part, why);
+    if (!flags) return std::nullopt;
+    out.push_back(std::move(*flags));
+  }
+  return out;
+}
+
+bool StageFlags::ImportGroups(std::string_view text, const std::string& what,
+                              const std::function<void(const Groups&)>& apply) {
+  std::string why;
+  auto groups = ParseGroups(text, &why);
+  if (!groups) {
+    Log::Warn(what, " import refused, nothing changed: ", why);
+    return false;
+  }
+  apply(*groups);
+  return true;
 }
 
 }  // namespace kb

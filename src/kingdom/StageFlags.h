@@ -1,6 +1,8 @@
 #pragma once
 // The built flags of a list of stages (a castle's stages, a piece's levels), and their text form:
 // each flag as True or False, joined by "@". Shared by the castle and furniture catalogues.
+#include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +28,29 @@ class StageFlags {
 
   // The text between separators, in order ("a|b|" gives a, b and the empty text).
   static std::vector<std::string> Split(std::string_view text, char separator);
+
+  // A list of stage lists (a room's pieces, a world's castles) as one text: each list's own text
+  // joined by "|".
+  using Groups = std::vector<std::vector<bool>>;
+  template <class T>
+  static std::string JoinGroups(const std::vector<T>& items) {
+    std::string out;
+    for (const T& item : items) out += item.ConvertData() + "|";
+    if (!out.empty()) out.pop_back();
+    return out;
+  }
+  // The flags of each list of a JoinGroups text; none, with the reason, when one is malformed.
+  static std::optional<Groups> ParseGroups(std::string_view text, std::string* why);
+  // Sets the flags of the first min(groups, items) items' `stages`.
+  template <class T, class Stages>
+  static void ApplyGroups(const std::vector<T>& items, Stages T::*stages, const Groups& groups) {
+    const size_t n = std::min(groups.size(), items.size());
+    for (size_t i = 0; i < n; ++i) Apply(items[i].*stages, groups[i]);
+  }
+  // Reads a JoinGroups text into `apply`; a malformed text is refused whole, with a log line
+  // naming `what`, so a bad import changes nothing.
+  static bool ImportGroups(std::string_view text, const std::string& what,
+                           const std::function<void(const Groups&)>& apply);
 };
 
 }  // namespace kb

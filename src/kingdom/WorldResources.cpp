@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "kingdom/StageFlags.h"
-#include "platform/core/Log.h"
 #include "record/Data.h"
 
 namespace kb {
@@ -22,37 +21,19 @@ bool WorldResources::HasAffordableStage() const {
   return false;
 }
 
-std::string WorldResources::ConvertData() const {
-  std::string out;
-  for (const CastleResources& c : Castles) out += c.ConvertData() + "|";
-  if (!out.empty()) out.pop_back();
-  return out;
-}
+std::string WorldResources::ConvertData() const { return StageFlags::JoinGroups(Castles); }
 
 std::optional<std::vector<std::vector<bool>>> WorldResources::Parse(std::string_view text, std::string* why) {
-  std::vector<std::vector<bool>> out;
-  for (const std::string& part : StageFlags::Split(text, '|')) {
-    auto flags = StageFlags::Parse(part, why);
-    if (!flags) return std::nullopt;
-    out.push_back(std::move(*flags));
-  }
-  return out;
+  return StageFlags::ParseGroups(text, why);
 }
 
 void WorldResources::Apply(const std::vector<std::vector<bool>>& castles) const {
-  const size_t n = std::min(castles.size(), Castles.size());
-  for (size_t i = 0; i < n; ++i) StageFlags::Apply(Castles[i].Castles, castles[i]);
+  StageFlags::ApplyGroups(Castles, &CastleResources::Castles, castles);
 }
 
 bool WorldResources::TransformData(std::string_view text) const {
-  std::string why;
-  auto castles = Parse(text, &why);
-  if (!castles) {
-    Log::Warn("World ", WorldTypeName(WorldType), " import refused, nothing changed: ", why);
-    return false;
-  }
-  Apply(*castles);
-  return true;
+  return StageFlags::ImportGroups(text, std::string("World ") + WorldTypeName(WorldType),
+                                   [this](const StageFlags::Groups& g) { Apply(g); });
 }
 
 }  // namespace kb
