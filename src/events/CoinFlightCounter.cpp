@@ -67,4 +67,17 @@ void CoinFlightCounter::Show(int coins) {
   if (Label* l = value.Get()) l->SetText(std::to_string(coins));
 }
 
+void CoinFlightCounter::FlyFrom(CoinGeneration& flight, Node* from, int before, int after) {
+  Begin(before, after, flight.numberCoin);
+  Ref<CoinFlightCounter> self(this);
+  flight.GenerateCoin(
+      [self] {
+        if (CoinFlightCounter* c = self.Get()) c->OneArrived();
+      },
+      [self] {
+        if (CoinFlightCounter* c = self.Get()) c->Finish();
+      },
+      from, icon.Get());
+}
+
 }  // namespace kb

@@ -24,6 +24,9 @@ class CoinFlightCounter : public Component {
   void Begin(int from, int to, int steps);
   void OneArrived();
   void Finish();
+  // Sends `flight`'s coins from `from` to this counter, which counts from `before` to `after` as
+  // they land.
+  void FlyFrom(CoinGeneration& flight, Node* from, int before, int after);
   int Shown() const { return _shown; }
   bool IsCounting() const { return _counting; }
 

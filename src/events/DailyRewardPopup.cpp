@@ -137,17 +137,7 @@ void DailyRewardPopup::Claim() {
 void DailyRewardPopup::FlyCoins(Node* from, int before, int after) {
   CoinGeneration* flight = coinGeneration.Get();
   CoinFlightCounter* counter = coinCounter.Get();
-  if (!flight || !counter) return;
-  counter->Begin(before, after, flight->numberCoin);
-  Ref<CoinFlightCounter> ref(counter);
-  flight->GenerateCoin(
-      [ref] {
-        if (CoinFlightCounter* c = ref.Get()) c->OneArrived();
-      },
-      [ref] {
-        if (CoinFlightCounter* c = ref.Get()) c->Finish();
-      },
-      from, counter->icon.Get());
+  if (flight && counter) counter->FlyFrom(*flight, from, before, after);
 }
 
 bool DailyRewardPopup::IsFirstHomeVisitOfDay() {

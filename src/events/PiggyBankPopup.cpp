@@ -158,18 +158,7 @@ void PiggyBankPopup::BreakBank() {
   Data::SetCoinTotal(after);
   CoinGeneration* flight = coinGeneration.Get();
   CoinFlightCounter* counter = coinCounter.Get();
-  if (flight && counter) {
-    counter->Begin(before, after, flight->numberCoin);
-    Ref<CoinFlightCounter> ref(counter);
-    flight->GenerateCoin(
-        [ref] {
-          if (CoinFlightCounter* c = ref.Get()) c->OneArrived();
-        },
-        [ref] {
-          if (CoinFlightCounter* c = ref.Get()) c->Finish();
-        },
-        rewardButton.Get(), counter->icon.Get());
-  }
+  if (flight && counter) counter->FlyFrom(*flight, rewardButton.Get(), before, after);
   UpdateProgress();
   UpdateButton();
   if (PiggyBankHost* host = PiggyBankHost::Current()) host->UpdateProgressPicky();
