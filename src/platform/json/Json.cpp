@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <limits>
+#include <vector>
 #include <nlohmann/json.hpp>
 
 #include "platform/json/JsonReading.h"
@@ -38,22 +39,34 @@ Json Json::Array() {
 
 Json Json::Parse(std::string_view text, std::string* error) {
   struct TooDeep {};
+  struct TooManyKeys {};
   // The parser counts the depth; the document is refused at the first value too deep, before
-  // anything deeper is built.
-  auto limitDepth = [](int depth, nj::parse_event_t event, nj&) {
+  // anything deeper is built. An object's keys are kept in order and each new one is compared
+  // with those before it, so an object with very many keys would take quadratic time: it is
+  // refused at the first key past the limit.
+  std::vector<size_t> keysOfOpenObjects;
+  auto limit = [&keysOfOpenObjects](int depth, nj::parse_event_t event, nj&) {
     if ((event == nj::parse_event_t::object_start || event == nj::parse_event_t::array_start) &&
         static_cast<size_t>(depth) >= JsonReading::kMaxDepth)
       throw TooDeep{};
+    if (event == nj::parse_event_t::object_start) keysOfOpenObjects.push_back(0);
+    if (event == nj::parse_event_t::object_end && !keysOfOpenObjects.empty()) keysOfOpenObjects.pop_back();
+    if (event == nj::parse_event_t::key && !keysOfOpenObjects.empty() &&
+        ++keysOfOpenObjects.back() > JsonReading::kMaxKeys)
+      throw TooManyKeys{};
     return true;
   };
   Json j;
   try {
-    N(j._node) = nj::parse(text.begin(), text.end(), limitDepth);
+    N(j._node) = nj::parse(text.begin(), text.end(), limit);
   } catch (const nj::exception& e) {
     if (error) *error = e.what();
     return Json();
   } catch (const TooDeep&) {
     if (error) *error = JsonReading::TooDeepMessage();
+    return Json();
+  } catch (const TooManyKeys&) {
+    if (error) *error = JsonReading::TooManyKeysMessage();
     return Json();
   }
   return j;

@@ -23,6 +23,10 @@ std::string JsonReading::TooDeepMessage() {
   return "nested deeper than " + std::to_string(kMaxDepth) + " levels";
 }
 
+std::string JsonReading::TooManyKeysMessage() {
+  return "an object has more than " + std::to_string(kMaxKeys) + " keys";
+}
+
 std::optional<int64_t> JsonReading::WholeFromFloat(double d) {
   if (std::isfinite(d) && std::floor(d) == d && std::fabs(d) < 9.2e18) return static_cast<int64_t>(d);
   return std::nullopt;

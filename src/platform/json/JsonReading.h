@@ -16,6 +16,10 @@ class JsonReading {
   // stack of whatever walks it.
   static constexpr size_t kMaxDepth = 64;
   static std::string TooDeepMessage();
+  // No object the game reads has more than a few hundred keys (the term tables are the largest);
+  // the tree's reader refuses more, which it could only read in quadratic time.
+  static constexpr size_t kMaxKeys = 2048;
+  static std::string TooManyKeysMessage();
   // A float with no fraction, within 64 bits, is a whole number too.
   static std::optional<int64_t> WholeFromFloat(double d);
   // Within 32 bits, else the fallback. Ask AsInt64 with kOutsideInt as its fallback.

@@ -109,5 +109,35 @@ TEST(JsonLimits, NestingUpToTheLimitIsRead) {
   EXPECT_EQ(error, JsonReading::TooDeepMessage());
 }
 
+std::string WideObject(size_t keys) {
+  std::string text = "{";
+  for (size_t i = 0; i < keys; ++i) text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":{}";
+  return text + "}";
+}
+
+TEST(JsonLimits, KeysAreCountedPerObject) {
+  // Each object may have up to the limit; the keys of objects inside one do not count for it.
+  const std::string full = WideObject(JsonReading::kMaxKeys);
+  for (const std::string& text : {full, "[" + full + "," + full + "]", "{\"a\":" + full + ",\"b\":1}"}) {
+    std::string error;
+    EXPECT_FALSE(Json::Parse(text, &error).IsNull()) << error;
+  }
+  for (const std::string& text : {WideObject(JsonReading::kMaxKeys + 1), "[" + full + "," + WideObject(JsonReading::kMaxKeys + 1) + "]"}) {
+    std::string error;
+    EXPECT_TRUE(Json::Parse(text, &error).IsNull());
+    EXPECT_EQ(error, JsonReading::TooManyKeysMessage());
+  }
+}
+
+TEST(JsonLimits, AFileWithTooManyKeysIsRefusedWithALineNamingIt) {
+  test::TempDir dir;
+  const std::string path = dir.File("level_1.json");
+  std::ofstream(path) << WideObject(100000);
+  std::string error;
+  EXPECT_TRUE(Json::ReadFile(path, &error).IsNull());
+  EXPECT_NE(error.find(path), std::string::npos) << error;
+  EXPECT_NE(error.find(JsonReading::TooManyKeysMessage()), std::string::npos) << error;
+}
+
 }  // namespace
 }  // namespace kb
