@@ -23,7 +23,7 @@ void TGItem::Init(const std::optional<SkinData>& skin, TGPopup* popup) {
   data = Type == TGType::Gold ? std::nullopt : skin;
   tgPopup = popup;
   if (Node* t = GetNode()->FindDeep("Name"))
-    if (Type != TGType::Gold) t->GetComponent<Label>()->SetText(data ? data->Name : std::string("-"));
+    if (Type != TGType::Gold) t->GetComponent<Label>()->SetText(data ? data->ShownName() : std::string("-"));
 }
 
 int TGItem::Target() const {
