@@ -97,7 +97,10 @@ void DailyRewardEventItem::InitDailyItem(int day, StateClaimDailyEvent state, co
   }
   if (Label* l = heroCaption.Get()) {
     l->GetNode()->SetActive(known && !coins);
-    if (known) l->SetText(heroes->SkinDatas[static_cast<size_t>(entry.SkinId)].ShownName());
+    if (known) {
+      const SkinData& skin = heroes->SkinDatas[static_cast<size_t>(entry.SkinId)];
+      UiStyle::LocalizeOr(l, skin.NameTerm(), skin.Name);
+    }
   }
   SetShown(claimButton, state == StateClaimDailyEvent::CAN_CLAIM);
   SetShown(claimDisableButton, state == StateClaimDailyEvent::WAITING_CLAIM);

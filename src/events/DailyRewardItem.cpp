@@ -141,7 +141,7 @@ void DailyRewardItem::CheckDailySkin() {
       HeroFigure::Play(h, "Idle", true, skinData->SkinName);
     }
     if (Label* l = skinName.Get()) {
-      l->SetText(skinData->ShownName());
+      UiStyle::LocalizeOr(l, skinData->NameTerm(), skinData->Name);
       l->GetNode()->SetActive(isDay7());
     }
   } else {

@@ -1,16 +1,10 @@
 #include "record/SkinData.h"
 
 #include "platform/json/Json.h"
-#include "platform/l10n/Localization.h"
 #include "record/Constants.h"
 #include "record/Data.h"
 
 namespace kb {
-
-std::string SkinData::ShownName() const {
-  const std::string term = "Skin_" + Name;
-  return Localization::HasTerm(term) ? Localization::Term(term) : Name;
-}
 
 bool SkinData::IsUnlocked() const { return Data::IsUnlocked(Id); }
 void SkinData::SetIsUnlocked(bool owned) const { Data::SetIsUnlocked(Id, owned); }

@@ -26,8 +26,8 @@ struct SkinData {
   int NumberTurkeyTarget = 0;  // seasonal tokens for a seasonal skin
   std::string FeatureHead;     // head skin of the hero's head feature
 
-  // The name in the player's language: the term "Skin_" + Name, else Name as written.
-  std::string ShownName() const;
+  // The term of the name the player sees ("Skin_" + Name); a name without one shows as written.
+  std::string NameTerm() const { return "Skin_" + Name; }
 
   bool IsUnlocked() const;
   void SetIsUnlocked(bool owned) const;

@@ -1,9 +1,11 @@
 // Every text of the screens is a term of all three term tables, and reads in the chosen language.
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <functional>
 #include <map>
-#include <regex>
 #include <set>
+#include <string_view>
 
 #include "kingdom/KingdomPopups.h"
 #include "platform/core/Paths.h"
@@ -40,7 +42,23 @@ void Collect(Node* root, Texts& out) {
   for (Label* label : root->GetComponentsInChildren<Label>(false)) out[PathOf(label->GetNode())] = label->Text();
 }
 
-bool HasWord(const std::string& text) { return std::regex_search(text, std::regex("[A-Za-z]{2}")); }
+// Two letters in a row: a word, not a number or a sign.
+bool HasWord(const std::string& text) {
+  for (size_t i = 0; i + 1 < text.size(); ++i)
+    if (std::isalpha(static_cast<unsigned char>(text[i])) && std::isalpha(static_cast<unsigned char>(text[i + 1]))) return true;
+  return false;
+}
+
+// Whether text reads as the term's text with anything in place of each {NAME}.
+bool Matches(std::string_view text, std::string_view term) {
+  const size_t open = term.find('{'), close = open == term.npos ? open : term.find('}', open);
+  if (close == term.npos) return text == term;
+  if (text.substr(0, open) != term.substr(0, open)) return false;
+  const std::string_view rest = term.substr(close + 1);
+  for (size_t i = open; i <= text.size(); ++i)
+    if (Matches(text.substr(i), rest)) return true;
+  return false;
+}
 
 class TermTablesTest : public test::GameFixture {
  protected:
@@ -121,46 +139,60 @@ TEST_F(TermTablesTest, EveryTermOnTheScreensAndPopupsIsInTheTables) {
   check("game");
 }
 
-// The player picks French or Spanish in the settings while the game runs: no label of the game
-// screen or of any popup keeps its English text, and no term the code asks for is unknown. A text
-// may stay as in English only where the tables say so ("OK", names).
+// The player picks French or Spanish in the settings while the game runs: no label of the home,
+// game and collection screens or of any popup keeps its English text, and no term the code asks
+// for is unknown. A text may stay as in English only where the tables say so ("OK", names).
 TEST_F(TermTablesTest, EveryScreenAndPopupReadsInTheChosenLanguage) {
+  const std::vector<std::string> languages{"en", "fr", "es"};
+  std::map<std::string, Texts> shown;
+  auto screen = [&](const std::function<Texts()>& collect) {
+    for (const std::string& language : languages) {
+      ASSERT_TRUE(Localization::SetLanguage(language));
+      Steps(2);
+      Texts texts = collect();
+      shown[language].insert(texts.begin(), texts.end());
+    }
+  };
+  auto scene = [&] {
+    Texts texts;
+    Collect(engine->SceneRoot(), texts);
+    return texts;
+  };
   Localization::SetLanguage("en");
   Data::SetCurrentLevel(2);
   Boot();
+  ASSERT_TRUE(UntilScene("HomeScene"));
+  Seconds(0.5f);
+  screen(scene);
+  engine->LoadSceneNow("Collection");
+  Seconds(0.5f);
+  screen(scene);
+  Boot();
   StartFromHome();
   KingdomPopups::Ensure(PopupController::Instance());
-  const Texts english = Screens();
-  ASSERT_GT(english.size(), 100u);
+  screen([&] { return Screens(); });
   EXPECT_FALSE(Logged("Unknown term")) << "a term the code asks for is in no table";
 
+  const Texts& english = shown["en"];
   const Json en = Table("en").Get("terms");
   for (const char* language : {"fr", "es"}) {
-    // Texts the two tables share, their parameters standing for anything.
-    std::vector<std::regex> same{std::regex("Keepbreaker")};
+    // Texts the two tables share ("OK", names), and the languages' own names.
+    std::vector<std::string> same{"Keepbreaker"};
     const Json terms = Table(language).Get("terms");
-    for (const std::string& key : terms.Keys()) {
-      const std::string text = terms.GetString(key);
-      if (text != en.GetString(key)) continue;
-      const std::string pattern = std::regex_replace(std::regex_replace(text, std::regex(R"([.^$|()\[\]*+?\\])"), "\\$&"),
-                                                     std::regex(R"(\{[A-Z]+\})"), ".*");
-      same.emplace_back(pattern);
-    }
-    for (const std::string& code : Localization::Languages()) same.emplace_back(Localization::LanguageName(code));
+    for (const std::string& key : terms.Keys())
+      if (terms.GetString(key) == en.GetString(key)) same.push_back(terms.GetString(key));
+    for (const std::string& code : Localization::Languages()) same.push_back(Localization::LanguageName(code));
 
-    ASSERT_TRUE(Localization::SetLanguage(language));
-    Steps(2);
-    const Texts shown = Screens();
     int compared = 0;
-    for (const auto& [path, text] : shown) {
+    for (const auto& [path, text] : shown[language]) {
       auto it = english.find(path);
       if (it == english.end() || !HasWord(text)) continue;
       ++compared;
       if (text != it->second) continue;
-      const bool shared = std::any_of(same.begin(), same.end(), [&](const std::regex& r) { return std::regex_match(text, r); });
+      const bool shared = std::any_of(same.begin(), same.end(), [&](const std::string& t) { return Matches(text, t); });
       EXPECT_TRUE(shared) << language << ": " << path << " still reads \"" << text << "\"";
     }
-    EXPECT_GT(compared, 100) << language;
+    EXPECT_GT(compared, 150) << language;
   }
 }
 
