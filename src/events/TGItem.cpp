@@ -24,7 +24,8 @@ void TGItem::Init(const std::optional<SkinData>& skin, TGPopup* popup) {
   tgPopup = popup;
   if (Node* t = GetNode()->FindDeep("Name"))
     if (Type != TGType::Gold)
-      UiStyle::LocalizeOr(t->GetComponent<Label>(), data ? data->NameTerm() : std::string(), data ? data->Name : std::string("-"));
+      UiStyle::LocalizeOr(t->GetComponent<Label>(), data ? data->NameTerm() : std::string(),
+                          data ? data->Name : std::string("-"));
 }
 
 int TGItem::Target() const {

@@ -127,7 +127,8 @@ void WinPopupLayout::Build(WinPopup* popup) {
 
   popup->lucky.Reset(BuildLucky(popup, card));
 
-  Button* ads = UiStyle::CreateButton(card, "AdsButton", Localization::Term("ClaimValue", {{"VALUE", "100"}}), {580, 150}, Palette::Purple, {0, -265});
+  Button* ads = UiStyle::CreateButton(card, "AdsButton", Localization::Term("ClaimValue", {{"VALUE", "100"}}),
+                                      {580, 150}, Palette::Purple, {0, -265});
   popup->rewardButton.Reset(ads);
   popup->btnAds.Reset(ads->GetNode());
   popup->rewardText.Reset(ads->GetNode()->FindDeep("Text")->GetComponent<Label>());

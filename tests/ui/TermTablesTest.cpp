@@ -45,7 +45,8 @@ void Collect(Node* root, Texts& out) {
 // Two letters in a row: a word, not a number or a sign.
 bool HasWord(const std::string& text) {
   for (size_t i = 0; i + 1 < text.size(); ++i)
-    if (std::isalpha(static_cast<unsigned char>(text[i])) && std::isalpha(static_cast<unsigned char>(text[i + 1]))) return true;
+    if (std::isalpha(static_cast<unsigned char>(text[i])) && std::isalpha(static_cast<unsigned char>(text[i + 1])))
+      return true;
   return false;
 }
 
@@ -115,8 +116,10 @@ TEST_F(TermTablesTest, TheTextsOfTheDataAreTerms) {
   for (const char* catalogue : {"HeroSkinResources", "PrincessSkinResources"}) {
     const Json skins = Json::ReadFile(Paths::Asset(std::string("catalogues/") + catalogue + ".json")).Get("SkinDatas");
     ASSERT_GT(skins.Size(), 3u) << catalogue;
-    for (size_t i = 0; i < skins.Size(); ++i)
-      EXPECT_TRUE(en.count("Skin_" + skins.At(i).GetString("Name"))) << catalogue << ": " << skins.At(i).GetString("Name");
+    for (size_t i = 0; i < skins.Size(); ++i) {
+      const std::string name = skins.At(i).GetString("Name");
+      EXPECT_TRUE(en.count("Skin_" + name)) << catalogue << ": " << name;
+    }
   }
 }
 
