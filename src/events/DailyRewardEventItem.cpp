@@ -46,11 +46,11 @@ DailyRewardEventItem* DailyRewardEventItem::Create(Node* parent, const std::stri
   item->candyText.Reset(UiStyle::CreateHeadline(candy->GetNode(), "CandyText", "", 34, {120, 50}, {0, -50}));
   item->hero.Reset(HeroFigure::Create(n, "Hero", 130, {0, -top + 70}));
   item->heroCaption.Reset(UiStyle::CreateText(n, "HeroCaption", "", 34, {size.x - 20, 50}, Palette::Ink, {0, -top + 40}));
-  Button* claim = UiStyle::CreateButton(n, "ClaimButton", Localization::Term("Claim"), {size.x - 40, 70}, Palette::Green,
+  Button* claim = UiStyle::CreateTermButton(n, "ClaimButton", "Claim", {size.x - 40, 70}, Palette::Green,
                                         {0, -top + 40});
   claim->onClick.Connect([item] { item->OnClickClaim(); });
   item->claimButton.Reset(claim->GetNode());
-  item->claimDisableButton.Reset(UiStyle::CreateButton(n, "ClaimDisableButton", Localization::Term("Claim"),
+  item->claimDisableButton.Reset(UiStyle::CreateTermButton(n, "ClaimDisableButton", "Claim",
                                                        {size.x - 40, 70}, Color::Hex(0xa0a0a0), {0, -top + 40})
                                      ->GetNode());
   Image* shade = UiFactory::CreateImage(n, "Shadow", size, Color(0, 0, 0, 0.35f), Image::ShapeKind::RoundedRect);
@@ -97,7 +97,10 @@ void DailyRewardEventItem::InitDailyItem(int day, StateClaimDailyEvent state, co
   }
   if (Label* l = heroCaption.Get()) {
     l->GetNode()->SetActive(known && !coins);
-    if (known) l->SetText(heroes->SkinDatas[static_cast<size_t>(entry.SkinId)].Name);
+    if (known) {
+      const SkinData& skin = heroes->SkinDatas[static_cast<size_t>(entry.SkinId)];
+      UiStyle::LocalizeOr(l, skin.NameTerm(), skin.Name);
+    }
   }
   SetShown(claimButton, state == StateClaimDailyEvent::CAN_CLAIM);
   SetShown(claimDisableButton, state == StateClaimDailyEvent::WAITING_CLAIM);

@@ -50,14 +50,14 @@ DailyRewardItem* DailyRewardItem::Create(Node* parent, const std::string& name, 
   skin->SetBold(true);
   item->skinName.Reset(skin);
 
-  Button* claim = UiStyle::CreateButton(n, "CellClaimButton", Localization::Term("Claim"), {wide ? 240.0f : 200, 76},
+  Button* claim = UiStyle::CreateTermButton(n, "CellClaimButton", "Claim", {wide ? 240.0f : 200, 76},
                                         Palette::Green, {0, -top + (wide ? 44 : 50)});
   claim->onClick.Connect([item] { item->OnClickClaim(); });
   item->claimButton.Reset(claim->GetNode());
-  Button* pending = UiStyle::CreateButton(n, "CellPendingButton", Localization::Term("Claim"), {200, 76},
+  Button* pending = UiStyle::CreateTermButton(n, "CellPendingButton", "Claim", {200, 76},
                                           Palette::Orange, {0, -top + 50});
   item->claimPendingButton.Reset(pending->GetNode());
-  Button* disabled = UiStyle::CreateButton(n, "CellDisableButton", Localization::Term("Claim"), {200, 76},
+  Button* disabled = UiStyle::CreateTermButton(n, "CellDisableButton", "Claim", {200, 76},
                                            Color::Hex(0xa0a0a0), {0, -top + 50});
   item->claimDisableButton.Reset(disabled->GetNode());
 
@@ -141,7 +141,7 @@ void DailyRewardItem::CheckDailySkin() {
       HeroFigure::Play(h, "Idle", true, skinData->SkinName);
     }
     if (Label* l = skinName.Get()) {
-      l->SetText(skinData->Name);
+      UiStyle::LocalizeOr(l, skinData->NameTerm(), skinData->Name);
       l->GetNode()->SetActive(isDay7());
     }
   } else {

@@ -23,8 +23,8 @@
 namespace kb {
 
 Popup* DailyRewardPopup::Create(Node* parent) {
-  auto* popup = PopupLayout::Create<DailyRewardPopup>(parent, "DailyRewardPopup", {980, 1500},
-                                                      Localization::Term("DailyReward"));
+  auto* popup = PopupLayout::CreateWithTerm<DailyRewardPopup>(parent, "DailyRewardPopup", {980, 1500},
+                                                              "DailyReward");
   Node* card = PopupLayout::Card(popup);
   for (int i = 0; i < 6; ++i) {
     const Vec2 at{(i % 3 - 1) * 300.0f, i < 3 ? 420.0f : 70.0f};
@@ -34,12 +34,12 @@ Popup* DailyRewardPopup::Create(Node* parent) {
   popup->dailyRewardItems.emplace_back(DailyRewardItem::Create(card, "Day7", {880, 280}, {0, -250}, true));
   CountdownBeforeNewDay::Create(card, 860, {0, -435});
 
-  Button* claim = UiStyle::CreateButton(card, "ClaimButton", Localization::Term("Claim"), {400, 160}, Palette::Green,
+  Button* claim = UiStyle::CreateTermButton(card, "ClaimButton", "Claim", {400, 160}, Palette::Green,
                                         {-215, -580});
   claim->onClick.Connect([popup] { popup->OnClickClaimButton(); });
   popup->ClaimButton.Reset(claim->GetNode());
 
-  Button* twice = UiStyle::CreateButton(card, "ClaimTwiceButton", Localization::Term("ClaimTwice"), {400, 160},
+  Button* twice = UiStyle::CreateTermButton(card, "ClaimTwiceButton", "ClaimTwice", {400, 160},
                                         Palette::Purple, {215, -580});
   if (Node* caption = twice->GetNode()->FindDeep("Text"))
     if (auto* rect = caption->GetComponent<RectTransform>()) {

@@ -71,14 +71,14 @@ Node* BuildBrokenPig(Node* card) {
 }  // namespace
 
 Popup* PiggyBankPopup::Create(Node* parent) {
-  auto* popup = PopupLayout::Create<PiggyBankPopup>(parent, "PiggyBankPopup", {900, 1200}, Localization::Term("PiggyBank"));
+  auto* popup = PopupLayout::CreateWithTerm<PiggyBankPopup>(parent, "PiggyBankPopup", {900, 1200}, "PiggyBank");
   popup->duration = 0.2f;
   popup->ease = Ease::OutBack;
   Node* card = PopupLayout::Card(popup);
   popup->pig.Reset(BuildPig(card));
   popup->pig_break.Reset(BuildBrokenPig(card));
 
-  UiStyle::CreateText(card, "Info", Localization::Term("PiggyInfo"), 44, {780, 120}, Palette::Ink, {0, -50});
+  UiStyle::CreateTermText(card, "Info", "PiggyInfo", 44, {780, 120}, Palette::Ink, {0, -50});
   Image* track = UiFactory::CreateImage(card, "Track", {700, 80}, Color::Hex(0x2b356e), Image::ShapeKind::RoundedRect);
   track->SetCornerRadius(40);
   track->SetRaycastTarget(false);
@@ -90,17 +90,17 @@ Popup* PiggyBankPopup::Create(Node* parent) {
   popup->progress.Reset(fill);
   popup->progressText.Reset(UiStyle::CreateHeadline(track->GetNode(), "ProgressText", "0/1000", 48, {600, 70}));
 
-  Button* reward = UiStyle::CreateButton(card, "BreakButton", Localization::Term("PiggyBreak"), {480, 160},
+  Button* reward = UiStyle::CreateTermButton(card, "BreakButton", "PiggyBreak", {480, 160},
                                          Palette::Green, {0, -400});
   Image* badge = UiFactory::CreateImage(reward->GetNode(), "AdBadge", {86, 56}, Palette::Gold, Image::ShapeKind::RoundedRect);
   badge->SetCornerRadius(14);
   badge->SetOutline(4, Palette::Outline);
   badge->SetRaycastTarget(false);
   UiStyle::Anchor(badge->GetRectTransform(), {1, 1}, {-20, -10});
-  UiStyle::CreateHeadline(badge->GetNode(), "Text", "AD", 34, {80, 50});
+  UiStyle::Localize(UiStyle::CreateHeadline(badge->GetNode(), "Text", "", 34, {80, 50}), "AdBadge");
   reward->onClick.Connect([popup] { popup->OnClickReward(); });
   popup->rewardButton.Reset(reward->GetNode());
-  Button* disabled = UiStyle::CreateButton(card, "BreakDisabledButton", Localization::Term("PiggyBreak"), {480, 160},
+  Button* disabled = UiStyle::CreateTermButton(card, "BreakDisabledButton", "PiggyBreak", {480, 160},
                                            Color::Hex(0xa0a0a0), {0, -400});
   disabled->SetInteractable(false);
   popup->disableRewardButton.Reset(disabled->GetNode());

@@ -24,7 +24,7 @@ float RescuePartyItem::Fill(int medals, int target, bool owned) {
 void RescuePartyItem::Init(const std::optional<SkinData>& skin, RescuePartyPopup* popup) {
   data = skin;
   rescuePartyPopup = popup;
-  if (Label* t = title.Get()) t->SetText(data ? data->Name : std::string("-"));
+  UiStyle::LocalizeOr(title.Get(), data ? data->NameTerm() : std::string(), data ? data->Name : std::string("-"));
 }
 
 void RescuePartyItem::Reset() {

@@ -38,7 +38,7 @@ Popup* RescuePartyReceiveSkinPopup::Create(Node* parent) {
 void RescuePartyReceiveSkinPopup::BeforeShow() {
   ResourcesController::GetSkinRescueParty();
   const auto skin = Top100Skin();
-  if (Label* l = skinName.Get()) l->SetText(skin ? skin->Name : std::string("-"));
+  UiStyle::LocalizeOr(skinName.Get(), skin ? skin->NameTerm() : std::string(), skin ? skin->Name : std::string("-"));
 }
 
 void RescuePartyReceiveSkinPopup::OnClickClaim() {

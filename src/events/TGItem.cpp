@@ -23,7 +23,9 @@ void TGItem::Init(const std::optional<SkinData>& skin, TGPopup* popup) {
   data = Type == TGType::Gold ? std::nullopt : skin;
   tgPopup = popup;
   if (Node* t = GetNode()->FindDeep("Name"))
-    if (Type != TGType::Gold) t->GetComponent<Label>()->SetText(data ? data->Name : std::string("-"));
+    if (Type != TGType::Gold)
+      UiStyle::LocalizeOr(t->GetComponent<Label>(), data ? data->NameTerm() : std::string(),
+                          data ? data->Name : std::string("-"));
 }
 
 int TGItem::Target() const {

@@ -32,7 +32,7 @@ void TGLuckySpinGiftPopup::BeforeShow() {
   Data::SetCurrentSkinHeroId(skin->Id);
   Data::SetCurrentSkinHero(skin->SkinName);
   HeroFigure::Play(hero.Get(), "win1", true, skin->SkinName);
-  if (Label* l = skinName.Get()) l->SetText(skin->Name);
+  UiStyle::LocalizeOr(skinName.Get(), skin->NameTerm(), skin->Name);
 }
 
 }  // namespace kb

@@ -156,7 +156,7 @@ void GameController::StartLevel(int fakeIndex, const LevelTemplatePtr& level) {
     if (auto* text = t->GetNode()->GetComponent<LevelText>())
       text->ChangeLevel();
     else
-      t->SetText("Level " + std::to_string(Data::CurrentLevel() + 1));
+      t->SetText(LevelText::Text(Data::CurrentLevel() + 1));
   }
   if (ProgressLevel* bar = ProgressLevel::instance.Get()) bar->UpdateProgress();
   if (LevelMap* map = Map()) Log::Info("Condition :", ToString(map->condition));

@@ -166,7 +166,7 @@ void BuildHomeScene(Engine& engine) {
   skin->onClick.Connect([home] { home->OnClickSkinButton(); });
   levels->onClick.Connect([home] { home->OnClickSelectLevel(); });
   // Beside the level plate, across from the hero.
-  Button* book = UiStyle::CreateButton(root, "CollectionButton", Localization::Term("Collection"), {250, 120},
+  Button* book = UiStyle::CreateTermButton(root, "CollectionButton", "Collection", {250, 120},
                                        Palette::Purple, {375, -240});
   book->onClick.Connect([home] { home->OnClickCollection(); });
   kingdom->onClick.Connect([home] { home->OnClickKingdom(); });

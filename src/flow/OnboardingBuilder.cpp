@@ -32,7 +32,14 @@ constexpr const char* kWhere = "Level tutorial: ";
 constexpr float kHandScale = 175;  // pixels per skeleton unit: a hand about 160 pixels tall
 constexpr float kHandBesideHero = 50;  // pixels from the hero's right edge to the fingertip
 
-std::string Say(const std::string& text) { return Localization::HasTerm(text) ? Localization::Term(text) : text; }
+// A hint's label: a term follows the player's language, any other text is shown as written.
+Label* SayText(Node* parent, const std::string& text, float fontSize, Vec2 size) {
+  const bool term = Localization::HasTerm(text);
+  Label* label = UiStyle::CreateText(parent, "Text", term ? std::string() : text, fontSize, size, Palette::Ink);
+  if (term) UiStyle::Localize(label, text);
+  label->SetBold(true);
+  return label;
+}
 
 Node* HeroOf(LevelMap& map) {
   for (Unit* u : map.GetNode()->GetComponentsInChildren<Unit>(true))
@@ -44,8 +51,7 @@ Node* HeroOf(LevelMap& map) {
 Node* Hint(Node* parent, const std::string& name, const std::string& text, Vec2 size, Vec2 at) {
   Image* card = UiStyle::CreateCard(parent, name, size, at);
   card->SetRaycastTarget(false);
-  Label* label = UiStyle::CreateText(card->GetNode(), "Text", Say(text), 50, {size.x - 70, size.y - 44}, Palette::Ink);
-  label->SetBold(true);
+  SayText(card->GetNode(), text, 50, {size.x - 70, size.y - 44});
   return card->GetNode();
 }
 
@@ -61,8 +67,7 @@ Node* Bubble(Node* parent, const std::string& name, const std::string& text, Vec
   auto* tri = tail->AddComponent<ArrowGraphic>();
   tri->style = ArrowGraphic::Style::Tail;
   tri->outline = 5;
-  Label* label = UiStyle::CreateText(body->GetNode(), "Text", Say(text), 38, {size.x - 30, size.y - 20}, Palette::Ink);
-  label->SetBold(true);
+  SayText(body->GetNode(), text, 38, {size.x - 30, size.y - 20});
   return body->GetNode();
 }
 
@@ -141,20 +146,20 @@ bool BuildOnboarding1(LevelMap& map, Node* root, const Json& t, Node* hero) {
   auto* o = root->AddComponent<Onboarding1>();
 
   Node* round1 = UiFactory::CreateRect(root, "Round1", {0, 0})->GetNode();
-  Hint(round1, "Text", t.GetString("round1", "Drag the hero into a room"), {760, 150}, {0, OnboardingBuilder::kHintY});
+  Hint(round1, "Text", t.GetString("round1", "Tutorial_DragHero"), {760, 150}, {0, OnboardingBuilder::kHintY});
   BuildHand(round1, o->hand, hero, to);
 
   Node* round2 = UiFactory::CreateRect(root, "Round2", {0, 0})->GetNode();
   Node* atRoom = UiFactory::CreateRect(round2, "AtRoom", {0, 0})->GetNode();
   // Over the room's centre the hero's power stands at x -120 and a lone enemy's at x +65.
-  Node* heroBubble = Bubble(atRoom, "TextBackgroundHero", t.GetString("hero", "This is you"), {-130, 225}, 10);
-  Node* enemyBubble = Bubble(atRoom, "TextBackgroundEnemy", t.GetString("enemy", "Weaker enemy"), {110, 225}, -45);
+  Node* heroBubble = Bubble(atRoom, "TextBackgroundHero", t.GetString("hero", "Tutorial_ThisIsYou"), {-130, 225}, 10);
+  Node* enemyBubble = Bubble(atRoom, "TextBackgroundEnemy", t.GetString("enemy", "Tutorial_WeakerEnemy"), {110, 225}, -45);
   RectTransform* arrow = UiFactory::CreateRect(atRoom, "Arrow", {92, 54}, {-12, -40});
   auto* solid = arrow->GetNode()->AddComponent<ArrowGraphic>();
   solid->style = ArrowGraphic::Style::Solid;
   solid->SetColor(Palette::Gold);
   solid->outline = 5;
-  Node* text2 = Hint(round2, "Text2", t.GetString("text2", "More power wins, and takes the loser's power!"),
+  Node* text2 = Hint(round2, "Text2", t.GetString("text2", "Tutorial_MorePowerWins"),
                      {860, 160}, {0, OnboardingBuilder::kHintY});
 
   o->Round1.Reset(round1);

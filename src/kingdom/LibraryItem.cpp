@@ -3,6 +3,7 @@
 #include "kingdom/LibraryItemInfoPopup.h"
 #include "kingdom/LibraryPopup.h"
 #include "kingdom/LibraryResources.h"
+#include "kingdom/TermLabel.h"
 #include "platform/core/Node.h"
 #include "platform/skeleton/SkeletonGraphic.h"
 #include "platform/ui/Image.h"
@@ -17,7 +18,7 @@ void LibraryItem::Init(const LibraryData* data, int position, LibraryPopup* popu
   index = position;
   libraryPopup.Reset(popup);
   if (!data) return;
-  if (Label* l = text.Get()) l->SetText("Lv:" + std::to_string(data->LevelUnlock));
+  TermLabel::Bind(text.Get(), "LibraryLevel", {{"VALUE", std::to_string(data->LevelUnlock)}});
   // The avatar follows the character's size in the large view, smaller.
   const float scale = kAvatarScale * data->Scale.y;
   LibraryFigure::Show(avatar, *data, {{0, -36, 0}, {scale, scale, 1}, {}, data->IsFlipXSprite}, "avatar");

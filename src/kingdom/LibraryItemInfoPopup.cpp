@@ -51,7 +51,9 @@ void LibraryItemInfoPopup::BeforeShow() {
   // Not met yet: only its shape.
   if (SkeletonGraphic* s = skeletonGraphic.skeleton.Get()) s->SetTint(Color(0.05f, 0.04f, 0.07f, 1));
   TermLabel::BindOr(name.Get(), data.NameTerm(), data.Name);
-  if (Label* l = levelUnlock.Get()) TermLabel::Bind(l, "LibraryUnlockAt", {{"VALUE", " LV " + std::to_string(data.LevelUnlock)}});
+  // " LV 12" in English; the level's own word in the other languages ("le niveau 12").
+  const std::string level = Localization::Term("LibraryUnlockLevel", {{"VALUE", std::to_string(data.LevelUnlock)}});
+  if (Label* l = levelUnlock.Get()) TermLabel::Bind(l, "LibraryUnlockAt", {{"VALUE", level}});
 }
 
 }  // namespace kb

@@ -63,7 +63,7 @@ LibraryItem* LibraryViews::CreateItem(Node* parent, int position, Vec2 cell, Vec
   plate->SetCornerRadius(20);
   plate->SetRaycastTarget(false);
   UiStyle::Anchor(plate->GetRectTransform(), {0.5f, 0}, {0, 32});
-  item->text.Reset(UiStyle::CreateHeadline(plate->GetNode(), "Text", "Lv:0", 34, {cell.x - 40, 44}));
+  item->text.Reset(UiStyle::CreateHeadline(plate->GetNode(), "Text", "", 34, {cell.x - 40, 44}));
 
   auto* open = n->AddComponent<Button>();
   open->SetTransition(Selectable::Transition::Scale);

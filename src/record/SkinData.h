@@ -14,7 +14,7 @@ class Json;
 struct SkinData {
   std::string SkinName;  // the skin's name in the skeleton data; what the record stores as worn
   std::string Id;        // unique; the record key of the owned flag
-  std::string Name;      // shown to the player, also an analytics value
+  std::string Name;      // an analytics value; the player sees ShownName()
   kb::SkinType SkinType = kb::SkinType::Coin;
   kb::RescuePartyType RescuePartyType = kb::RescuePartyType::None;
   kb::TGType TGType = kb::TGType::Gold;
@@ -25,6 +25,9 @@ struct SkinData {
   int NumberAchievement = 0;
   int NumberTurkeyTarget = 0;  // seasonal tokens for a seasonal skin
   std::string FeatureHead;     // head skin of the hero's head feature
+
+  // The term of the name the player sees ("Skin_" + Name); a name without one shows as written.
+  std::string NameTerm() const { return "Skin_" + Name; }
 
   bool IsUnlocked() const;
   void SetIsUnlocked(bool owned) const;

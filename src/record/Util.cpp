@@ -6,6 +6,7 @@
 
 #include "platform/core/Node.h"
 #include "platform/device/NetworkReachability.h"
+#include "platform/l10n/Localization.h"
 #include "record/Constants.h"
 #include "record/Data.h"
 #include "record/DateText.h"
@@ -43,7 +44,9 @@ std::string Util::FormatTime(TimeSpan span) {
   const double total = std::isfinite(span.count()) ? std::clamp(span.count(), 0.0, 1e15) : 0.0;
   const auto secs = static_cast<int64_t>(total);
   const int64_t days = secs / 86400, h = secs / 3600 % 24, m = secs / 60 % 60, s = secs % 60;
-  if (days >= 1) return std::to_string(days) + "d " + std::to_string(h) + "h";
+  // The units are words of the player's language ("1d 5h", "1j 5h"); the digits keep their place.
+  if (days >= 1)
+    return Localization::Term("CountdownDaysHours", {{"DAYS", std::to_string(days)}, {"HOURS", std::to_string(h)}});
   return HoursMinutesSeconds(h, m, s);
 }
 

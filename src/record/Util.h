@@ -54,7 +54,8 @@ class Util {
   static TimeSpan TimeBeforeNewDay();
   // That span as "hh:mm:ss".
   static std::string SecondsToTimeFormatBeforeNewDay();
-  // "1d 5h" from one whole day on, else "05:03:07". A span already past shows 00:00:00.
+  // "1d 5h" from one whole day on (the units in the player's language: "1j 5h" in French), else
+  // "05:03:07". A span already past shows 00:00:00.
   static std::string FormatTime(TimeSpan span);
 
   // True when the platform reports the network out of reach.

@@ -1,5 +1,6 @@
 #include "services/AdPacing.h"
 
+#include "platform/l10n/Localization.h"
 #include "record/Data.h"
 #include "record/TimeUtils.h"
 #include "record/UtilsMain.h"
@@ -31,7 +32,7 @@ void AdPacing::LowerRewardTags() {
 }
 
 void AdPacing::RewardNotAvailable() {
-  Toast::Show(kNotAvailableMessage, kNotAvailableSeconds);
+  Toast::Show(Localization::Term(kNotAvailableTerm), kNotAvailableSeconds);
   LowerRewardTags();
 }
 

@@ -9,6 +9,8 @@ class AdPacing {
  public:
   static constexpr const char* kTimeToAppearInter = "time_to_appear_inter";
   static constexpr const char* kTimeToAppearOpen = "time_to_appear_open";
+  // The toast's term, and its English text.
+  static constexpr const char* kNotAvailableTerm = "AdNotAvailable";
   static constexpr const char* kNotAvailableMessage = "Ad is not available at the moment";
   static constexpr float kNotAvailableSeconds = 1.5f;
   // Interstitials never show before this level counter (zero-based) is passed.
@@ -25,7 +27,8 @@ class AdPacing {
   static void StampStartUp();
   static void LowerRewardTags();
   static bool AdsUsable();
-  // The toast "Ad is not available at the moment" and the rewarded origin tags lowered.
+  // The toast "Ad is not available at the moment" (in the player's language) and the rewarded
+  // origin tags lowered.
   static void RewardNotAvailable();
 };
 

@@ -24,7 +24,7 @@ Popup* GiftPopup::Create(Node* parent) {
 void GiftPopup::BeforeShow() {
   if (!Data::SkinGift) return;
   HeroFigure::Play(hero.Get(), "win1", true, Data::SkinGift->SkinName);
-  if (Label* l = skinName.Get()) l->SetText(Data::SkinGift->Name);
+  UiStyle::LocalizeOr(skinName.Get(), Data::SkinGift->NameTerm(), Data::SkinGift->Name);
 }
 
 // Claiming gives the skin and puts it on: the counter promised a free skin.

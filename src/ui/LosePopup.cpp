@@ -44,7 +44,7 @@ Popup* LosePopup::Create(Node* parent) {
   badge->SetOutline(4, Palette::Outline);
   badge->SetRaycastTarget(false);
   UiStyle::Anchor(badge->GetRectTransform(), {0, 1}, {16, -8});
-  UiStyle::CreateHeadline(badge->GetNode(), "Text", "AD", 32, {76, 46});
+  UiStyle::Localize(UiStyle::CreateHeadline(badge->GetNode(), "Text", "", 32, {76, 46}), "AdBadge");
   ButtonAd::Decorate(skip);
   return popup;
 }

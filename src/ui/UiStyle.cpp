@@ -146,6 +146,13 @@ void UiStyle::Localize(Label* label, const std::string& termKey) {
   term->SetTerm(termKey);
 }
 
+void UiStyle::LocalizeOr(Label* label, const std::string& termKey, const std::string& fallback) {
+  if (!label) return;
+  if (Localization::HasTerm(termKey)) return Localize(label, termKey);
+  if (auto* term = label->GetNode()->GetComponent<LocalizedTerm>()) term->SetTerm({});
+  label->SetText(fallback);
+}
+
 Label* UiStyle::Caption(Button* button) {
   Node* text = button ? button->GetNode()->FindDeep("Text") : nullptr;
   return text ? text->GetComponent<Label>() : nullptr;

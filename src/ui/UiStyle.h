@@ -61,6 +61,9 @@ class UiStyle {
 
   // Binds a label to a term of the term tables: it follows the chosen language, live.
   static void Localize(Label* label, const std::string& termKey);
+  // Binds the label to the term when the tables have it, else shows fallback as written (a name
+  // without a term of its own).
+  static void LocalizeOr(Label* label, const std::string& termKey, const std::string& fallback);
   // The caption of a button made by CreateButton.
   static Label* Caption(Button* button);
   // A button whose caption is a term.

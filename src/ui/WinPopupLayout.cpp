@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/l10n/Localization.h"
 #include "platform/skeleton/SkeletonGraphic.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -126,7 +127,8 @@ void WinPopupLayout::Build(WinPopup* popup) {
 
   popup->lucky.Reset(BuildLucky(popup, card));
 
-  Button* ads = UiStyle::CreateButton(card, "AdsButton", "Claim 100", {580, 150}, Palette::Purple, {0, -265});
+  Button* ads = UiStyle::CreateButton(card, "AdsButton", Localization::Term("ClaimValue", {{"VALUE", "100"}}),
+                                      {580, 150}, Palette::Purple, {0, -265});
   popup->rewardButton.Reset(ads);
   popup->btnAds.Reset(ads->GetNode());
   popup->rewardText.Reset(ads->GetNode()->FindDeep("Text")->GetComponent<Label>());
@@ -135,7 +137,7 @@ void WinPopupLayout::Build(WinPopup* popup) {
   badge->SetOutline(4, Palette::Outline);
   badge->SetRaycastTarget(false);
   UiStyle::Anchor(badge->GetRectTransform(), {1, 1}, {-20, -10});
-  UiStyle::CreateHeadline(badge->GetNode(), "Text", "AD", 34, {80, 50});
+  UiStyle::Localize(UiStyle::CreateHeadline(badge->GetNode(), "Text", "", 34, {80, 50}), "AdBadge");
   ButtonAd::Decorate(ads);
 
   popup->progressGift.Reset(BuildGift(card));

@@ -3,6 +3,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/device/NetworkReachability.h"
+#include "platform/l10n/Localization.h"
 #include "record/Constants.h"
 #include "record/RecordFixture.h"
 #include "record/Singleton.h"
@@ -53,6 +54,27 @@ TEST_F(UtilTest, FormatTime) {
       {seconds{-5}, "00:00:00"},  // past: nothing left to count down
   };
   for (const auto& r : rows) EXPECT_EQ(Util::FormatTime(r.span), r.text) << r.span.count();
+}
+
+TEST_F(UtilTest, FormatTimeWritesTheUnitsOfThePlayersLanguage) {
+  using std::chrono::hours, std::chrono::minutes, std::chrono::seconds;
+  const struct {
+    const char* language;
+    TimeSpan span;
+    const char* text;
+  } rows[] = {
+      {"en", hours{24 + 5} + minutes{3}, "1d 5h"},
+      {"fr", hours{24 + 5} + minutes{3}, "1j 5h"},
+      {"es", hours{24 + 5} + minutes{3}, "1d 5h"},
+      {"fr", hours{24 * 12 + 23}, "12j 23h"},
+      {"fr", hours{5} + minutes{3} + seconds{7}, "05:03:07"},  // under a day: digits only
+      {"es", hours{5} + minutes{3} + seconds{7}, "05:03:07"},
+  };
+  for (const auto& r : rows) {
+    ASSERT_TRUE(Localization::SetLanguage(r.language));
+    EXPECT_EQ(Util::FormatTime(r.span), r.text) << r.language << " " << r.span.count();
+  }
+  Localization::SetLanguage("en");
 }
 
 TEST_F(UtilTest, TimeBeforeNewDayCountsToTheLastSecondOfTheLocalDay) {

@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Node.h"
+#include "platform/l10n/Localization.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -26,11 +27,12 @@ int AdsLayer() {
   return layer >= 0 ? layer : Layers::kUI;
 }
 
+// The ad's texts are terms too: the player reads them in the game's language.
 const char* Headline(AdKind kind) {
   switch (kind) {
-    case AdKind::Rewarded: return "Watch to earn your reward";
-    case AdKind::AppOpen: return "Welcome back!";
-    default: return "A word from our sponsor";
+    case AdKind::Rewarded: return "HouseAdRewarded";
+    case AdKind::AppOpen: return "HouseAdWelcome";
+    default: return "HouseAdSponsor";
   }
 }
 
@@ -80,15 +82,15 @@ HouseAdScreen* HouseAdScreen::Open(Engine& engine, LocalAdNetwork& network, AdKi
       ->GetRectTransform()
       ->SetAnchoredPosition({0, 80});
   // One line across the card: at 60 pixels in 780 the rewarded headline left its last word alone.
-  Label* headline = UiFactory::CreateLabel(c, "Headline", Headline(kind), 54, {820, 120}, Color::Hex(0x2a1a05));
+  Label* headline = UiFactory::CreateLabel(c, "Headline", Localization::Term(Headline(kind)), 54, {820, 120}, Color::Hex(0x2a1a05));
   headline->GetRectTransform()->SetAnchoredPosition({0, -250});
   screen->_countdown = UiFactory::CreateLabel(c, "Countdown", "", 44, {780, 110}, Color::Hex(0x5a3a10));
   screen->_countdown->GetRectTransform()->SetAnchoredPosition({0, -410});
-  UiFactory::CreateLabel(root, "Badge", "Ad", 44, {120, 70}, Color::Hex(0xffffff, 0.8f))
+  UiFactory::CreateLabel(root, "Badge", Localization::Term("HouseAdBadge"), 44, {120, 70}, Color::Hex(0xffffff, 0.8f))
       ->GetRectTransform()
       ->SetAnchoredPosition({-440, 860});
 
-  Button* close = UiFactory::CreateButton(root, kCloseButtonName, "Close", {300, 130}, Color::Hex(0xffffff),
+  Button* close = UiFactory::CreateButton(root, kCloseButtonName, Localization::Term("Close"), {300, 130}, Color::Hex(0xffffff),
                                           Color::Hex(0x101010));
   RectTransform* rt = close->GetNode()->GetComponent<RectTransform>();
   rt->SetAnchors({1, 1}, {1, 1});
@@ -110,11 +112,11 @@ void HouseAdScreen::Update() {
   if (!_countdown || !_network || _kind != AdKind::Rewarded) return;
   const double left = _network->RewardSecondsLeft();
   if (_network->IsRewardEarned() || left <= 0)
-    _countdown->SetText("Reward earned! You can close the ad.");
+    _countdown->SetText(Localization::Term("HouseAdRewardEarned"));
   else
     // Two lines of their own: wrapped as one sentence it left a word alone on the second line.
-    _countdown->SetText("Reward in " + std::to_string(static_cast<int>(std::ceil(left))) +
-                        " s\nClosing now forfeits it");
+    _countdown->SetText(
+        Localization::Term("HouseAdRewardIn", {{"VALUE", std::to_string(static_cast<int>(std::ceil(left)))}}));
 }
 
 void HouseAdScreen::SetBannerVisible(Engine& engine, bool visible) {
@@ -131,7 +133,7 @@ void HouseAdScreen::SetBannerVisible(Engine& engine, bool visible) {
     rt->SetPivot({0.5f, 0});
     rt->SetSizeDelta({0, 170});
     rt->SetAnchoredPosition({0, 0});
-    UiFactory::CreateLabel(strip->GetNode(), "Text", "Ad  |  Keepbreaker - house banner", 48, {1000, 150},
+    UiFactory::CreateLabel(strip->GetNode(), "Text", Localization::Term("HouseAdBanner"), 48, {1000, 150},
                            Color::Hex(0x2a1a05));
     banner = root;
   }
