@@ -15,10 +15,10 @@
 #include "events/TGTurkeyDealer.h"
 #include "events/TGTurkeyTotal.h"
 #include "platform/core/Node.h"
-#include "platform/core/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiFactory.h"
 #include "ui/MedalTotal.h"
 #include "ui/UiStyle.h"
 
@@ -69,8 +69,11 @@ Node* LiveEventPopups::AddToGame(Node* ui) {
   // On the ground strip above the banner: rooms never reach there, so a button never catches the
   // finger that drops the hero into a room (the top of a tall tower comes up under the top bar).
   // The wheels are on the home screen.
-  Node* party = RescuePartyButton(ui, {0, 0}, {170, 240});
-  TokenCounter(ui, {1, 0}, {-170, 240});
+  // Both under one node that fills the canvas, so the game screen can put them away together
+  // while a tutorial hint stands on the same strip.
+  Node* counters = UiFactory::CreateStretched(ui, kGameCountersName)->GetNode();
+  Node* party = RescuePartyButton(counters, {0, 0}, {170, 240});
+  TokenCounter(counters, {1, 0}, {-170, 240});
   ui->CreateChild("TGTurkeyDealer")->AddComponent<TGTurkeyDealer>();
   return party;
 }

@@ -21,6 +21,8 @@ class LiveEventPopups {
   // its event runs. The game screen's rescue-party button is returned for the game controller.
   static void AddToHome(Node* root);
   static Node* AddToGame(Node* ui);
+  // The node under the game screen's canvas that holds its event counters.
+  static constexpr const char* kGameCountersName = "EventCounters";
 };
 
 }  // namespace kb

@@ -74,6 +74,9 @@ void GameController::Update() {
     PrefManager::SetInt(UtilsMain::WATCHED_INTERN_ADS, 0);
     GoToHome();
   }
+  // A tutorial hint stands on the strip of the event counters: they step aside while it shows.
+  if (Node* counters = eventCounters.Get(); counters && counters->ActiveSelf() == isOnboarding)
+    counters->SetActive(!isOnboarding);
   if (UtilsMain::isShowLoading)
     Ads::HideBanner();
   else

@@ -54,6 +54,7 @@ class GameController : public Singleton<GameController>, public LevelHost, publi
   std::vector<Ref<MoveOutAnimation>> moveOutAnimations;
   Ref<Node> fighterOverlay;
   Ref<Node> rescuePartyButton;
+  Ref<Node> eventCounters;  // the rescue-party button and the token counter
   Ref<Label> levelText;
   Ref<Node> x4;
 

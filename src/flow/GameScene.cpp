@@ -96,6 +96,7 @@ void BuildGameScene(Engine& engine) {
   game->levelText.Reset(level);
   game->x4.Reset(x4->GetNode());
   game->rescuePartyButton.Reset(LiveEventPopups::AddToGame(ui));
+  game->eventCounters.Reset(ui->Find(LiveEventPopups::kGameCountersName));
   game->moveOutAnimations = {SlidesUp(home->GetNode(), 0), SlidesUp(plate->GetNode(), 0.05f), SlidesUp(coins, 0.1f),
                             SlidesUp(skins->GetNode(), 0.05f), SlidesUp(settings->GetNode(), 0.05f)};
   // Leaving a level is asked first.

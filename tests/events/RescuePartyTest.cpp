@@ -141,6 +141,7 @@ TEST_F(RescuePartyTest, TheLeaderboardPrizeGivesTheTop100Princess) {
 }
 
 TEST_F(RescuePartyTest, TheGameScreensButtonShowsWhileThePartyRuns) {
+  Data::SetCurrentLevel(5);  // no tutorial hint on this level
   for (bool running : {true, false}) {
     if (!running) SetLocalNow(LocalClock::Make(2027, 6, 1));
     engine->LoadSceneNow("GameScene");
@@ -149,6 +150,22 @@ TEST_F(RescuePartyTest, TheGameScreensButtonShowsWhileThePartyRuns) {
     EXPECT_EQ(Game()->rescuePartyButton->ActiveSelf(), running);
     EXPECT_EQ(Shown(nullptr, "TGButton"), running);
   }
+}
+
+TEST_F(RescuePartyTest, TheGameScreensCountersStepAsideWhileATutorialHintShows) {
+  // The second level's hints stand on the counters' strip while the player is to drag.
+  Data::SetCurrentLevel(1);
+  engine->LoadSceneNow("GameScene");
+  ASSERT_TRUE(UntilPlayable());
+  ASSERT_TRUE(StepUntil([&] { return Game()->IsOnboarding(); }, 600));
+  Steps(2);
+  EXPECT_FALSE(Shown(nullptr, "RescuePartyButton"));
+  EXPECT_FALSE(Shown(nullptr, "TGButton"));
+  ASSERT_TRUE(PlayLevel());  // its last round ends with the last drop
+  Steps(2);
+  EXPECT_FALSE(Game()->IsOnboarding());
+  EXPECT_TRUE(Shown(nullptr, "RescuePartyButton"));
+  EXPECT_TRUE(Shown(nullptr, "TGButton"));
 }
 
 }  // namespace
