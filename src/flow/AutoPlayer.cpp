@@ -71,8 +71,8 @@ std::string AutoPlayer::Line(const Result& r) {
   char buf[160];
   // A level that never ended was neither won nor lost: "stuck" is its own outcome.
   std::snprintf(buf, sizeof buf, "%s %d: %s, %.2f s, power %d, heap %.1f MB, resident %.1f MB",
-                r.replay ? "replay" : "level", r.level, r.stuck ? "stuck" : r.won ? "won" : "lost", r.seconds, static_cast<int>(r.power), r.heapMb,
-                r.residentMb);
+                r.replay ? "replay" : "level", r.level, r.stuck ? "stuck" : r.won ? "won" : "lost", r.seconds,
+                static_cast<int>(r.power), r.heapMb, r.residentMb);
   return buf;
 }
 

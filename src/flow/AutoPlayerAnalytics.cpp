@@ -2,6 +2,7 @@
 // what such a player's session sends (the rewarded offers, the lose popup's ways on, the win
 // popup's replay, the settings and the shop's buttons).
 #include "flow/AutoPlayer.h"
+#include "kingdom/CollectionBook.h"
 #include "platform/ads/LocalAdNetwork.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -91,8 +92,8 @@ bool AutoPlayer::WantsReplay() const {
   if (!DetoursWanted() || _winReplay.done || _replayPending || _replaying || _results.empty() || _quitAfterNextStart)
     return false;
   const Result& last = _results.back();
-  return last.won && !last.replay && last.level >= kFirstLevelToReplay && last.level % 5 != 0 &&
-         last.level % kMoreCoinEvery != 2;
+  return last.won && !last.replay && last.level >= kFirstLevelToReplay &&
+         last.level % CollectionBook::kLevelsPerBoss != 0 && last.level % kMoreCoinEvery != 2;
 }
 
 bool AutoPlayer::RunDetour(Detour& d, Node* scope, const char* button) {

@@ -75,8 +75,10 @@ bool AutoPlayer::AdSkinInPopup(Popup* top) {
   SkinItem* item = shop->FindItem(_adSkin);
   auto giveUp = [&](const char* why) {
     _adSkin.clear();
-    if (_homeShop.tries >= kDetourTries) GiveUpDetour(_homeShop, why);
-    else Log::Warn("Bot: ", why, "; the shop is closed");
+    if (_homeShop.tries >= kDetourTries)
+      GiveUpDetour(_homeShop, why);
+    else
+      Log::Warn("Bot: ", why, "; the shop is closed, to be tried on a later visit");
     return false;
   };
   if (!item) return giveUp("the ad skin is not in the shop");

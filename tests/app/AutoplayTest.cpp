@@ -71,9 +71,9 @@ void Autoplay::ExpectEveryLevelWon() const {
   EXPECT_EQ(books, 12);
   EXPECT_EQ(replays, 1);
   std::sort(detours.begin(), detours.end());
-  EXPECT_EQ(detours, (std::vector<std::string>{"settings: opened at home and closed", "settings: opened in a level and closed",
-                                               "shop: unlocked Samurai for an ad"}))
-      << out;
+  const std::vector<std::string> once = {"settings: opened at home and closed",
+                                         "settings: opened in a level and closed", "shop: unlocked Samurai for an ad"};
+  EXPECT_EQ(detours, once) << out;
 }
 
 // Every event the catalogue marks as the bot's goes out in its run, with every value that does not

@@ -24,6 +24,7 @@
 #include "platform/ui/Button.h"
 #include "record/Data.h"
 #include "record/UtilsMain.h"
+#include "services/AdPacing.h"
 #include "services/MaxController.h"
 #include "support/AnalyticsCatalogue.h"
 #include "support/GameFixture.h"
@@ -231,6 +232,16 @@ class AnalyticsCatalogueTest : public test::GameFixture {
     Popup* top = UntilTop<SettingPopup>();
     ASSERT_TRUE(top) << (Top() ? Top()->GetNode()->Name() : std::string("no popup"));
     ASSERT_TRUE(PressWhenShown(top, "CloseButton"));
+
+    // Home from the level once the interstitials' interval has passed: the interstitial that
+    // opens reports the win popup's home press too, whose own interstitial was held back.
+    AdPacing::StampStartUp();
+    Seconds(1);
+    ASSERT_TRUE(Press("HomeButton"));
+    ASSERT_TRUE(PressWhenShown(TopIs<BackToHome>(), "YesButton"));
+    ASSERT_TRUE(StepUntil([&] { return Ad() != nullptr; }, 120));
+    ASSERT_TRUE(CloseAd());
+    ASSERT_TRUE(UntilScene("HomeScene"));
 
     // A second start on the second back end, named by the settings the last run activated: its
     // app-open ad.

@@ -6,8 +6,9 @@
 // the same parameters in the same order with the same types and values.
 //
 // `reach` says whether the bot's 60-level run sends the event too (BotMatches: every value that
-// does not depend on the run); Staged rows need what one run of the bot never has, a second start
-// on the other ad back end; the scripted playthrough sends them (docs/analytics.md).
+// does not depend on the run); Staged rows need what one run of the bot never has: a second start
+// on the other ad back end, or a banner that loads in the run whose banner fails for the error
+// rows. The scripted playthrough sends them (docs/analytics.md).
 #include <string>
 #include <vector>
 
@@ -98,11 +99,20 @@ inline const std::vector<Row> kCatalogue = {
     {"vex_load_ads", {{"ads_unit_id", T, "*"}, {"ads_type", T, "Intern"}, {"ads_status", T, "success"}}},
     {"vex_load_ads", {{"ads_unit_id", T, "*"}, {"ads_type", T, "Reward"}, {"ads_status", T, "success"}}},
     {"vex_load_ads", {{"ads_unit_id", T, "*"}, {"ads_type", T, "App Open"}, {"ads_status", T, "success"}}},
+    // A banner is asked for once a run: the bot's fails (for the two rows after), the second start's loads.
+    {"vex_load_ads", {{"ads_unit_id", T, "*"}, {"ads_type", T, "Banner"}, {"ads_status", T, "success"}}, Staged},
     {"vex_load_ads", {{"ads_unit_id", T, "*"}, {"ads_type", T, "Banner"}, {"ads_status", T, "error"}}},
     {"vex_ads_error_message", {{"ads_unit_id", T, "*"}, {"ads_type", T, "Banner"}, {"ads_error_message", T, "No fill"}, {"ads_error_code", I, "3"}}},
     {"vex_ads_impression", {{"ads_unit_id", T, "*"}, {"ads_type", T, "Reward"}}},
     {"vex_ads_impression", {{"ads_unit_id", T, "*"}, {"ads_type", T, "Intern"}}},
+    // One per interstitial origin tag raised when an interstitial opens (a press whose own
+    // interstitial was held back leaves its tag for the next one).
+    {"vex_interstitial_impression", {{"ads_from", T, "home_play"}, {"ads_to", T, "Home"}}},
+    {"vex_interstitial_impression", {{"ads_from", T, "retry_lose"}, {"ads_to", T, "Ingame"}}},
+    {"vex_interstitial_impression", {{"ads_from", T, "home_lose"}, {"ads_to", T, "Home"}}},
     {"vex_interstitial_impression", {{"ads_from", T, "next_level"}, {"ads_to", T, "Ingame"}}},
+    {"vex_interstitial_impression", {{"ads_from", T, "retry_win"}, {"ads_to", T, "Ingame"}}},
+    {"vex_interstitial_impression", {{"ads_from", T, "home_win"}, {"ads_to", T, "Home"}}},
     {"vex_paid_ad_impression", {{"valuemicros", I, "1200"}, {"currency", T, "USD"}, {"precision", I, "*"}, {"adunitid", T, "*"}, {"network", T, "*"}}},
     // Ad traffic, second back end (the second start).
     {"vex_ads_request", {{"ads_key_id", T, "*"}, {"ads_type", T, "App Open"}}, Staged},
