@@ -70,9 +70,9 @@ int AutoPlayer::LevelsWanted() const { return levels ? *levels : DataBridge::Max
 std::string AutoPlayer::Line(const Result& r) {
   char buf[160];
   // A level that never ended was neither won nor lost: "stuck" is its own outcome.
-  std::snprintf(buf, sizeof buf, "level %d: %s, %.2f s, power %d, heap %.1f MB, resident %.1f MB", r.level,
-                r.stuck ? "stuck" : r.won ? "won" : "lost", r.seconds, static_cast<int>(r.power), r.heapMb,
-                r.residentMb);
+  std::snprintf(buf, sizeof buf, "%s %d: %s, %.2f s, power %d, heap %.1f MB, resident %.1f MB",
+                r.replay ? "replay" : "level", r.level, r.stuck ? "stuck" : r.won ? "won" : "lost", r.seconds,
+                static_cast<int>(r.power), r.heapMb, r.residentMb);
   return buf;
 }
 
@@ -123,6 +123,7 @@ void AutoPlayer::InHome() {
   _bookLevel = 0;
   if (BuildInHome()) return;
   if (OpenLiveEvent()) return;
+  if (HomeDetours(screen)) return;
   TapButton(screen, "StartButton");
 }
 
@@ -198,6 +199,7 @@ void AutoPlayer::InGame() {
   _popupWait += Time().DeltaTime();
   if (_popupWait < kSettleSeconds) return;
   _popupWait = 0;
+  if (GameDetours()) return;
   if (GoShopping()) return;
   if (GoBuilding()) return;
   if (OpenLiveEvent()) return;
@@ -208,6 +210,10 @@ void AutoPlayer::BeginLevel(LevelMap* map) {
   if (_quitAfterNextStart) {
     Finish(0);
     return;
+  }
+  if (_replayPending) {
+    _replayPending = false;
+    _replaying = true;
   }
   _map.Reset(map);
   _levelOver = false;
@@ -245,6 +251,7 @@ void AutoPlayer::EndLevel(bool won, bool stuck) {
   r.level = _levelNumber;
   r.won = won;
   r.stuck = stuck;
+  r.replay = _replaying;
   r.seconds = GetEngine().Time().Time() - _levelStart;
   if (GameController* game = GameController::Instance())
     if (Player* hero = game->GetPlayer()) r.power = hero->damage;
@@ -252,7 +259,13 @@ void AutoPlayer::EndLevel(bool won, bool stuck) {
   r.residentMb = ProcessMemory::ResidentBytes() / 1048576.0;
   _results.push_back(r);
   if (out) *out << Line(r) << std::endl;
-  if (won && r.level % CollectionBook::kLevelsPerBoss == 0) {
+  if (r.replay) {
+    ++_replays;  // played again: not one of the levels asked for
+    if (won) {
+      _replaying = false;
+      _winReplay.done = true;
+    }
+  } else if (won && r.level % CollectionBook::kLevelsPerBoss == 0) {
     _bookLevel = r.level;
     _bookSeen = false;
   }
@@ -265,7 +278,7 @@ void AutoPlayer::EndLevel(bool won, bool stuck) {
     _losingOnPurpose = false;
     ++_lossesOnPurpose;  // played again: not one of the levels asked for
   }
-  if (static_cast<int>(_results.size()) - _lossesOnPurpose >= LevelsWanted()) {
+  if (static_cast<int>(_results.size()) - _lossesOnPurpose - _replays >= LevelsWanted()) {
     // A win is collected first: continue pays its coins as the next level loads.
     if (won)
       _quitAfterNextStart = true;
@@ -295,6 +308,7 @@ bool AutoPlayer::HandlePopups() {
     _pressedPopup.Reset();
     return false;
   }
+  NoteDetourPopup(top);
   if (!top->AcceptsTouches()) return true;  // still coming in
   if (HandleEventPopup(top)) return true;
   if (_pressedPopup == top) {
@@ -302,6 +316,7 @@ bool AutoPlayer::HandlePopups() {
   } else {
     _pressedWait = 0;
   }
+  if (AdSkinInPopup(top)) return true;
   if (ShopInPopup(top)) return true;
   if (BuildInPopup(top)) return true;
   // After a boss level the bot goes home to look the boss up in the book.
@@ -317,6 +332,10 @@ bool AutoPlayer::HandlePopups() {
   _pressedPopup.Reset(top);
   const std::string pressed = button;
   if (pressed == "AdsButton") _moreCoinPopup.Reset(top);
+  if (pressed == "ReplayButton") {
+    _replayPending = true;
+    ++_winReplay.tries;
+  }
   if (lose && pressed == "HomeButton") _wentHomeFromLose = true;
   return true;
 }

@@ -19,6 +19,12 @@
 // (AutoPlayerAnalytics.cpp): it takes the rewarded more coins on some wins, and loses two levels
 // on purpose by dropping into a room it cannot beat, retrying the first from the lose popup and
 // going home from the second; each such loss prints an extra "level N: lost" line before the win.
+// Once per run, too, it opens and closes the settings at home and in a level, goes to the shop
+// from home with the shop button and unlocks an ad skin there with a rewarded ad, and replays a
+// won level from the win popup (its second win prints "replay N: won, ..." and is not counted):
+//   settings: opened at home and closed    settings: opened in a level and closed
+//   shop: unlocked Samurai for an ad
+// Each of these gives up after a few tries with a log line; none costs a level.
 // After the levels asked for it quits; progress is saved as a player's is.
 #include <cstdint>
 #include <future>
@@ -49,6 +55,7 @@ class AutoPlayer : public Singleton<AutoPlayer> {
     int32_t power = 0;
     bool stuck = false;  // nothing happened for too long
     double heapMb = 0, residentMb = 0;  // the process's memory as the level ended
+    bool replay = false;  // a won level played again from its win popup
   };
 
   // A bot on a node that survives scene changes; `levels` absent plays every level once.
@@ -105,6 +112,25 @@ class AutoPlayer : public Singleton<AutoPlayer> {
   std::optional<PuzzleDrop> LosingDropOnPurpose();
   bool RewardStillRunning();
   bool PressedPopupStalled();
+  // The one-off detours: a tap that should bring a popup, made again on a later chance when the
+  // popup did not come, and given up after kDetourTries.
+  struct Detour {
+    const char* what = "";
+    bool done = false;
+    bool tapped = false;  // waiting for its popup
+    int tries = 0;
+    float wait = 0;
+  };
+  bool RunDetour(Detour& d, Node* scope, const char* button);
+  void GiveUpDetour(Detour& d, const char* why);
+  bool HomeDetours(Node* screen);
+  bool GameDetours();
+  // Notes that a detour's popup has come (it is then closed like any other).
+  void NoteDetourPopup(Popup* top);
+  bool WantsReplay() const;
+  // The shop opened from home: the ad skin unlocked with a rewarded ad (AutoPlayerShop.cpp).
+  static std::string AdSkinToUnlock();
+  bool AdSkinInPopup(Popup* top);
   void Tap(Vec2 screen);
   void Finish(int code);
   int LevelsWanted() const;
@@ -187,6 +213,14 @@ class AutoPlayer : public Singleton<AutoPlayer> {
   bool _wentHomeFromLose = false;
   Ref<Popup> _moreCoinPopup;
   float _pressedWait = 0;  // since the press on _pressedPopup
+  static constexpr int kDetourTries = 3;
+  Detour _homeSettings{"the settings at home"}, _gameSettings{"the settings in a level"},
+      _homeShop{"the shop from home"}, _winReplay{"the win popup's replay"};
+  bool _replayPending = false, _replaying = false;  // pressed; being played
+  int _replays = 0;
+  std::string _adSkin;  // the ad skin being unlocked
+  bool _adSkinTapped = false;
+  float _adSkinWait = 0;
 
   Ref<Popup> _pressedPopup;  // the end popup already answered this showing
   float _popupWait = 0;

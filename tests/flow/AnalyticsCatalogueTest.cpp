@@ -1,6 +1,7 @@
 // Every analytics event the built screens can send (the table in support/AnalyticsCatalogue.h),
 // checked in analytics.jsonl after a scripted playthrough of the real scenes (loading, home, game,
-// the win, lose and rate popups, the collection book, the shop and the settings) with injected taps
+// the win, lose and rate popups, the collection book, the shop, the piggy bank and the settings)
+// with injected taps
 // and the local ad network, first on the first ad back end, then, on a second start, on the second.
 // A row passes when at least one line of the file matches it exactly.
 //
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "events/PiggyBankPopup.h"
 #include "flow/GameController.h"
 #include "kingdom/ItemCollection.h"
 #include "platform/ads/HouseAdScreen.h"
@@ -21,6 +23,8 @@
 #include "platform/telemetry/RemoteConfigClient.h"
 #include "platform/ui/Button.h"
 #include "record/Data.h"
+#include "record/UtilsMain.h"
+#include "services/AdPacing.h"
 #include "services/MaxController.h"
 #include "support/AnalyticsCatalogue.h"
 #include "support/GameFixture.h"
@@ -200,6 +204,23 @@ class AnalyticsCatalogueTest : public test::GameFixture {
     ASSERT_TRUE(PressIn(shop, "CloseButton"));  // shop shown
     Seconds(1);
 
+    // The piggy bank from home, full: broken for a rewarded ad, it pays its 1000 coins.
+    Data::SetCoinPiggyBank(UtilsMain::totalCoinPiggyBank);
+    const int coins = Data::CoinTotal();
+    ASSERT_TRUE(StepUntil([] { return Ads::IsLoadReward(); }, 600));
+    ASSERT_TRUE(Press("PiggyBank"));
+    PiggyBankPopup* piggy = UntilTop<PiggyBankPopup>();
+    ASSERT_TRUE(piggy);
+    ASSERT_TRUE(PressWhenShown(piggy, "BreakButton"));
+    ASSERT_TRUE(StepUntil([&] { return Ad() != nullptr; }, 60));
+    Seconds(1.2f);
+    ASSERT_TRUE(CloseAd());
+    Steps(2);
+    EXPECT_EQ(Data::CoinPiggyBank(), 0);
+    EXPECT_EQ(Data::CoinTotal(), coins + UtilsMain::totalCoinPiggyBank);
+    ASSERT_TRUE(PressIn(piggy, "CloseButton"));
+    Seconds(1);
+
     // Settings, from home and from the game screen.
     ASSERT_TRUE(Press("SettingButton"));
     ASSERT_TRUE(PressWhenShown(UntilTop<SettingPopup>(), "CloseButton"));
@@ -211,6 +232,16 @@ class AnalyticsCatalogueTest : public test::GameFixture {
     Popup* top = UntilTop<SettingPopup>();
     ASSERT_TRUE(top) << (Top() ? Top()->GetNode()->Name() : std::string("no popup"));
     ASSERT_TRUE(PressWhenShown(top, "CloseButton"));
+
+    // Home from the level once the interstitials' interval has passed: the interstitial that
+    // opens reports the win popup's home press too, whose own interstitial was held back.
+    AdPacing::StampStartUp();
+    Seconds(1);
+    ASSERT_TRUE(Press("HomeButton"));
+    ASSERT_TRUE(PressWhenShown(TopIs<BackToHome>(), "YesButton"));
+    ASSERT_TRUE(StepUntil([&] { return Ad() != nullptr; }, 120));
+    ASSERT_TRUE(CloseAd());
+    ASSERT_TRUE(UntilScene("HomeScene"));
 
     // A second start on the second back end, named by the settings the last run activated: its
     // app-open ad.
@@ -245,10 +276,7 @@ TEST_F(AnalyticsCatalogueTest, EveryEventOfTheBuiltScreensGoesOutAsCatalogued) {
     bool found = false;
     for (const Json& line : lines) found = found || Matches(row, line);
     if (found) continue;
-    std::string sent;
-    for (const Json& line : lines)
-      if (line.GetString("name") == row.name) sent += "\n  " + line.Get("params").Dump();
-    ADD_FAILURE() << "not sent: " << Describe(row) << "\nsent with that name:" << (sent.empty() ? " none" : sent);
+    ADD_FAILURE() << "not sent: " << Describe(row) << "\nsent with that name:" << test::SentWithName(row, lines);
   }
   // Nothing goes out that the catalogue does not name.
   for (const Json& line : lines) {

@@ -276,5 +276,29 @@ TEST_F(GameFlowTest, TheBotPlaysTheShippedLevels) {
   EXPECT_EQ(Data::CoinTotal() - spinCoins, 100 + 100 - 40);
 }
 
+// A long run's one-off detours with no ad ever filling: the settings at home and in a level and
+// the replay of a won level happen once each, the ad skin waits for an ad that never comes, and
+// every level asked for is still won, the replay not counted among them.
+TEST_F(GameFlowTest, TheBotsDetoursCostNoLevelWithoutAds) {
+  CloseLiveEvents();
+  std::ostringstream lines;
+  AutoPlayer* bot = AutoPlayer::Create(*engine, 10, &lines);
+  Boot();
+  ASSERT_TRUE(StepUntil([&] { return bot->Done(); }, 60 * 900));
+  EXPECT_EQ(bot->ExitCode(), 0) << lines.str();
+  const std::string out = lines.str();
+  for (const char* once :
+       {"settings: opened at home and closed\n", "settings: opened in a level and closed\n", "replay 7: won, "}) {
+    const size_t at = out.find(once);
+    EXPECT_NE(at, std::string::npos) << once << "\n" << out;
+    EXPECT_EQ(out.find(once, at + 1), std::string::npos) << once << "\n" << out;
+  }
+  EXPECT_EQ(out.find("shop: unlocked"), std::string::npos) << out;
+  int wins = 0;
+  for (const AutoPlayer::Result& r : bot->Results()) wins += r.won && !r.replay;
+  EXPECT_EQ(wins, 10) << out;
+  EXPECT_EQ(Data::CurrentLevel(), 10);
+}
+
 }  // namespace
 }  // namespace kb
