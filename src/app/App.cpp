@@ -19,6 +19,8 @@
 #include "platform/core/WallClock.h"
 #include "platform/device/AppLifecycle.h"
 #include "platform/input/InputSystem.h"
+#include "platform/loop/FrameRateReport.h"
+#include "platform/loop/WindowLoop.h"
 #include "platform/l10n/Localization.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/StoreCommitSystem.h"
@@ -35,7 +37,6 @@ namespace kb {
 namespace {
 
 constexpr float kStep = 1.0f / 60.0f;
-constexpr int kMaxStepsPerDisplayedFrame = 4;  // a stall never spirals into catch-up
 
 bool DisplayAvailable() {
   const char* x = std::getenv("DISPLAY");
@@ -46,29 +47,6 @@ bool DisplayAvailable() {
 double SecondsNow() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
-
-// The frame rate, logged every 10 s in a window and, with --fps, shown in the corner.
-class FrameRateReport {
- public:
-  FrameRateReport(Engine& engine, const CommandLine& cl, bool log)
-      : _render(engine.System<RenderSystem>()), _corner(cl.fps), _log(log) {}
-  void Frame(double now, double work) {
-    if (_meter.Frame(now, work) && _log) {
-      // Frames in which nothing on the screen changed, and so nothing was sent to the display.
-      auto* sdl = dynamic_cast<SdlRenderer*>(_render.GetRenderer());
-      uint64_t still = sdl ? sdl->StillFrames() : 0;
-      Log::Info("Frame rate: ", _meter.PeriodLine(), ", ", still - _still, " frames unchanged");
-      _still = still;
-    }
-    if (_corner) _render.SetCornerText(_meter.CornerText());
-  }
-
- private:
-  RenderSystem& _render;
-  FrameRateMeter _meter;
-  bool _corner, _log;
-  uint64_t _still = 0;
-};
 
 void RunHeadless(Engine& engine, const CommandLine& cl) {
   EventPump& pump = engine.System<EventPump>();
@@ -83,64 +61,6 @@ void RunHeadless(Engine& engine, const CommandLine& cl) {
   }
   if (!cl.screenshot.empty() && (frames < 0 || frames == 0)) {
     engine.RequestScreenshot(cl.screenshot);
-    engine.Step(kStep);
-  }
-}
-
-// The shortest time between two drawn frames: one refresh of the window's display, and never
-// more often than the game steps.
-double DrawInterval(Engine& engine) {
-  auto* sdl = dynamic_cast<SdlRenderer*>(engine.System<RenderSystem>().GetRenderer());
-  SDL_DisplayMode mode{};
-  int display = sdl && sdl->Window() ? SDL_GetWindowDisplayIndex(sdl->Window()) : -1;
-  if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0 && mode.refresh_rate < 60)
-    return 1.0 / mode.refresh_rate;
-  return 0;
-}
-
-void RunWindowed(Engine& engine, const CommandLine& cl) {
-  EventPump& pump = engine.System<EventPump>();
-  FrameRateReport report(engine, cl, true);
-  const double drawInterval = DrawInterval(engine);
-  double last = SecondsNow(), lastDrawn = 0;
-  double accumulator = 0;
-  int64_t frames = 0;
-  const int64_t limit = cl.frames.value_or(-1);
-  while (!pump.QuitRequested() && (limit < 0 || frames < limit)) {
-    double now = SecondsNow();
-    accumulator += now - last;
-    last = now;
-    int steps = cl.fixedStep ? 1 : static_cast<int>(accumulator / kStep);
-    if (steps > kMaxStepsPerDisplayedFrame) {
-      steps = kMaxStepsPerDisplayedFrame;
-      accumulator = 0;
-    } else if (!cl.fixedStep) {
-      accumulator -= steps * kStep;
-    }
-    if (steps == 0) {
-      // Asleep until the next step is due, rather than polling the clock.
-      SDL_Delay(static_cast<Uint32>(std::max(1.0, std::floor((kStep - accumulator) * 1000))));
-      continue;
-    }
-    const bool draw = now - lastDrawn >= drawInterval * 0.95;
-    for (int i = 0; i < steps && (limit < 0 || frames < limit); ++i) {
-      bool lastOfBatch = i == steps - 1 || (limit >= 0 && frames == limit - 1);
-      bool shot = !cl.screenshot.empty() && limit >= 0 && frames == limit - 1;
-      engine.SetDrawEnabled(lastOfBatch && (draw || shot));
-      if (shot) engine.RequestScreenshot(cl.screenshot);
-      engine.Step(kStep);
-      ++frames;
-      if (pump.QuitRequested()) break;
-    }
-    if (draw) {
-      lastDrawn = now;
-      double end = SecondsNow();
-      report.Frame(end, end - now);
-    }
-  }
-  if (!cl.screenshot.empty() && limit < 0) {
-    engine.RequestScreenshot(cl.screenshot);
-    engine.SetDrawEnabled(true);
     engine.Step(kStep);
   }
 }
@@ -218,7 +138,7 @@ int App::Run(const CommandLine& cl) {
     if (cl.headless)
       RunHeadless(engine, cl);
     else
-      RunWindowed(engine, cl);
+      WindowLoop(engine, cl).Run();
     code = GameExitCode();
     // The remote configuration's reads run on threads that log and call back into the game:
     // none may outlive the game, nor the log at exit.

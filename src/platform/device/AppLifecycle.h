@@ -20,6 +20,9 @@ class AppLifecycle : public EngineSystem {
   void Step() override {}
 
   bool IsPaused() const { return _paused; }
+  // Nothing of the game can be seen: the window is minimised or hidden, or the app is in the
+  // background (a window without focus is paused but still in view).
+  bool OutOfView() const { return _minimised || _background; }
   Signal<> Paused;
   Signal<> Resumed;
 
