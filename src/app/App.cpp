@@ -13,6 +13,7 @@
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FirstFrameSignal.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Random.h"
@@ -70,7 +71,7 @@ class FrameRateReport {
   uint64_t _still = 0;
 };
 
-void RunHeadless(Engine& engine, const CommandLine& cl) {
+void RunHeadless(Engine& engine, const CommandLine& cl, FirstFrameSignal& firstFrame) {
   EventPump& pump = engine.System<EventPump>();
   FrameRateReport report(engine, cl, false);
   int64_t frames = cl.frames.value_or(-1);
@@ -78,6 +79,7 @@ void RunHeadless(Engine& engine, const CommandLine& cl) {
     if (!cl.screenshot.empty() && frames >= 0 && f == frames - 1) engine.RequestScreenshot(cl.screenshot);
     double start = SecondsNow();
     engine.Step(kStep);
+    if (f == 0) firstFrame.Send();  // drawn and presented, with --draw
     if (cl.fps) report.Frame(SecondsNow(), SecondsNow() - start);
     if (pump.QuitRequested()) break;
   }
@@ -149,6 +151,12 @@ void RunWindowed(Engine& engine, const CommandLine& cl) {
 
 int App::Run(const CommandLine& cl) {
   CommandLine::SetCurrent(cl);
+  // Before the game opens a file of its own, so the number can only name what it was handed.
+  FirstFrameSignal firstFrame;
+  if (std::string error; cl.firstFrameFd && !firstFrame.Take(*cl.firstFrameFd, &error)) {
+    std::cerr << "keepbreaker: " << error << "\n";
+    return 2;
+  }
   if (!cl.dataDir.empty()) Paths::SetDataDir(cl.dataDir);
   // Before anything is written there: a second game would write over this one's progress.
   DataFolderLock folderLock;
@@ -216,7 +224,7 @@ int App::Run(const CommandLine& cl) {
     // than from whichever frame its read happens to end in.
     if (cl.seed) SkeletonData::WaitForPrefetches();
     if (cl.headless)
-      RunHeadless(engine, cl);
+      RunHeadless(engine, cl, firstFrame);
     else
       RunWindowed(engine, cl);
     code = GameExitCode();
