@@ -156,11 +156,11 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height)
 }
 
 bool SdlRenderer::InitSurface() {
-  // Pixels of our own from calloc: fresh zero pages from the kernel, touched first by the first
-  // frame's rows rather than cleared once more beforehand.
-  _pixels.reset(static_cast<uint32_t*>(std::calloc(size_t(_width) * size_t(_height), sizeof(uint32_t))));
-  if (_pixels)
-    _surface = SDL_CreateRGBSurfaceWithFormatFrom(_pixels.get(), _width, _height, 32, _width * 4, SDL_PIXELFORMAT_ARGB8888);
+  // Pixels of our own: fresh zero pages from the kernel, touched first by the first frame's rows
+  // rather than cleared once more beforehand.
+  _pixels = std::make_unique<ZeroPages>(size_t(_width) * size_t(_height) * sizeof(uint32_t));
+  if (_pixels->Data())
+    _surface = SDL_CreateRGBSurfaceWithFormatFrom(_pixels->Data(), _width, _height, 32, _width * 4, SDL_PIXELFORMAT_ARGB8888);
   if (!_surface) {
     Log::Error("Cannot create the frame surface: ", SDL_GetError());
     return false;
