@@ -1,10 +1,10 @@
 // The game's start against the minimal SDL2 program's (driver_sdl_baseline), both started as
 // processes from here and timed the same way:
 //  - to the first presented frame: each program is handed a pipe (--first-frame-fd 3) and writes
-//    the monotonic clock's time down it right after its first frame is presented (the game: after
-//    its first engine step, which with --draw has written every row of the frame into its
-//    surface, as the baseline's present does); the time is taken from posix_spawn, on the same
-//    clock;
+//    the monotonic clock's time down it right after its first frame is presented (the game with
+//    --draw: once every row of the frame is written into its surface, as SDL's present does for
+//    the baseline; the store's commit of that frame comes after; without --draw, after the first
+//    engine step); the time is taken from posix_spawn, on the same clock;
 //  - to the exit of the process, which adds tearing down.
 // The baseline's runs and the game's take turns, one pair after the other, after one pair that
 // warms the caches; each figure is the median of the runs, each ratio the median of the pairs'.

@@ -79,7 +79,7 @@ void RunHeadless(Engine& engine, const CommandLine& cl, FirstFrameSignal& firstF
     if (!cl.screenshot.empty() && frames >= 0 && f == frames - 1) engine.RequestScreenshot(cl.screenshot);
     double start = SecondsNow();
     engine.Step(kStep);
-    if (f == 0) firstFrame.Send();  // drawn and presented, with --draw
+    if (f == 0) firstFrame.Send();  // not drawn: after the first step
     if (cl.fps) report.Frame(SecondsNow(), SecondsNow() - start);
     if (pump.QuitRequested()) break;
   }
@@ -218,6 +218,8 @@ int App::Run(const CommandLine& cl) {
       render.SetRenderer(std::move(window));
       engine.SetDrawEnabled(true);
     }
+    // The first frame is done once it is presented; the store's commit of it comes after.
+    render.Presented.Connect([&firstFrame] { firstFrame.Send(); });
     RegisterGameScenes(engine);
     engine.LoadSceneNow(kFirstScene);
     // A seeded run repeats exactly: the hero's skeleton is there from the first frame, rather

@@ -29,7 +29,7 @@ std::string CommandLine::Usage() {
          "  --autoplay [N]      let the bot play N levels (default: all), then exit\n"
          "  --level N           start at level N\n"
          "  --offline           behave as if the network were unreachable\n"
-         "  --first-frame-fd FD headless: write the clock's time to the pipe FD after the first frame\n"
+         "  --first-frame-fd FD write the clock's time to the pipe FD once the first frame is shown\n"
          "  --debug             offer the debugging popup (coins, level) on the home screen\n"
          "  --help              show this text\n";
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Tells a waiting program (the start-up benchmark) when the first frame is done: one line,
+// Tells a waiting program (the start-up benchmark) when the first frame is presented: one line,
 // "first_frame_ns=" and the monotonic clock's time in nanoseconds, written down a pipe it handed
 // over (--first-frame-fd), which is then closed.
 #include <string>

@@ -157,8 +157,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height)
 
 bool SdlRenderer::InitSurface() {
   // Pixels of our own: fresh zero pages from the kernel, touched first by the first frame's rows
-  // rather than cleared once more beforehand.
-  _pixels = std::make_unique<ZeroPages>(size_t(_width) * size_t(_height) * sizeof(uint32_t));
+  // rather than cleared once more beforehand, and faulted in while the game starts.
+  _pixels = std::make_unique<ZeroPages>(size_t(_width) * size_t(_height) * sizeof(uint32_t), true);
   if (_pixels->Data())
     _surface = SDL_CreateRGBSurfaceWithFormatFrom(_pixels->Data(), _width, _height, 32, _width * 4, SDL_PIXELFORMAT_ARGB8888);
   if (!_surface) {

@@ -2,40 +2,27 @@
 
 #include <sys/mman.h>
 
-#include <cstdint>
-#include <cstdlib>
-
 namespace kb {
-namespace {
-constexpr size_t kHugePage = size_t(2) << 20;
-}
 
-ZeroPages::ZeroPages(size_t bytes) {
+ZeroPages::ZeroPages(size_t bytes, bool faultInAhead) {
   if (bytes == 0) return;
-#ifdef MADV_HUGEPAGE
-  // Room to start on a huge page's boundary; the pages past the block are never touched, so they
-  // cost nothing.
-  _mapSize = (bytes + kHugePage - 1) / kHugePage * kHugePage + kHugePage;
-  void* map = mmap(nullptr, _mapSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (map != MAP_FAILED) {
-    _map = map;
-    const uintptr_t start = (reinterpret_cast<uintptr_t>(map) + kHugePage - 1) & ~(uintptr_t(kHugePage) - 1);
-    _data = reinterpret_cast<void*>(start);
-    _size = bytes;
-    madvise(_data, (bytes + kHugePage - 1) / kHugePage * kHugePage, MADV_HUGEPAGE);  // a wish: may be refused
-    return;
-  }
-  _mapSize = 0;
+  void* map = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (map == MAP_FAILED) return;
+  _data = map;
+  _size = bytes;
+#ifdef MADV_POPULATE_WRITE
+  // The kernel makes the pages writable without writing a byte, so the frame's own writes may
+  // come at any time (the caller writes them without waiting; a page not in yet it faults in
+  // itself). A kernel without it (before Linux 5.14) refuses and nothing is done ahead.
+  if (faultInAhead) _faultIn = std::thread([map, bytes] { madvise(map, bytes, MADV_POPULATE_WRITE); });
+#else
+  (void)faultInAhead;
 #endif
-  _data = std::calloc(bytes, 1);
-  if (_data) _size = bytes;
 }
 
 ZeroPages::~ZeroPages() {
-  if (_map)
-    munmap(_map, _mapSize);
-  else
-    std::free(_data);
+  if (_faultIn.joinable()) _faultIn.join();
+  if (_data) munmap(_data, _size);
 }
 
 }  // namespace kb
