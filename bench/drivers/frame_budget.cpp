@@ -1,11 +1,11 @@
 // The game against the minimal SDL2 program (driver_sdl_baseline) and the 60 Hz frame budget:
 // the drawn frame offscreen at 1080x1920 with the same software renderer, the update-only frame,
-// the process start-up, peak memory and the whole bot run of the shipped levels. Prints times and
-// ratios.
+// peak memory and the whole bot run of the shipped levels. Prints times and ratios. The start-up
+// is driver_start_up's.
 //
-//   driver_frame_budget [--frames N] [--drawn N] [--starts N] [--rounds N]
-// N frames of the baseline and of update-only play (600), drawn game frames (120), process
-// starts (15), rounds of the baseline and the drawn scenes one after the other (5).
+//   driver_frame_budget [--frames N] [--drawn N] [--rounds N]
+// N frames of the baseline and of update-only play (600), drawn game frames (120), rounds of the
+// baseline and the drawn scenes one after the other (5).
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -229,23 +229,15 @@ double RunMs(const std::string& exe, std::vector<std::string> args, std::string*
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ms : -1;
 }
 
-double MedianMs(int runs, const std::function<double()>& run) {
-  run();  // warm the page cache and the data folder
-  std::vector<double> ms;
-  for (int i = 0; i < runs; ++i) ms.push_back(run());
-  return Median(ms);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc >= 3 && std::strcmp(argv[1], "--peak-of") == 0) return PeakOf(argv + 2);
   gSelf = fs::absolute(argv[0]).string();
-  int frames = 600, drawn = 120, starts = 15, rounds = 5;
+  int frames = 600, drawn = 120, rounds = 5;
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::strcmp(argv[i], "--frames") == 0) frames = std::max(1, std::atoi(argv[i + 1]));
     if (std::strcmp(argv[i], "--drawn") == 0) drawn = std::max(1, std::atoi(argv[i + 1]));
-    if (std::strcmp(argv[i], "--starts") == 0) starts = std::max(1, std::atoi(argv[i + 1]));
     if (std::strcmp(argv[i], "--rounds") == 0) rounds = std::max(1, std::atoi(argv[i + 1]));
   }
   const fs::path here = fs::absolute(argv[0]).parent_path();
@@ -312,35 +304,6 @@ int main(int argc, char** argv) {
   }
 
   const fs::path runData = data / "run";
-  const double baseStart = MedianMs(starts, [&] { return RunMs(baseline, {"--frames", "1"}); });
-  const double gameStart = MedianMs(starts, [&] {
-    return RunMs(game, {"--headless", "--frames", "1", "--data-dir", runData.string()});
-  });
-  // The first drawn frame: --draw draws it offscreen as a window would, and writes no file. Its
-  // runs take turns with the baseline's, and the ratio is the median of the pairs' ratios.
-  std::vector<double> drawnStarts, drawnRatios;
-  for (int i = 0; i < starts + 1; ++i) {
-    const double base = RunMs(baseline, {"--frames", "1"});
-    const double drawn = RunMs(game, {"--headless", "--draw", "--frames", "1", "--data-dir", runData.string()});
-    if (i == 0 || base <= 0 || drawn <= 0) continue;  // the first pair warms the caches
-    drawnStarts.push_back(drawn);
-    drawnRatios.push_back(drawn / base);
-  }
-  const double drawnStart = Median(drawnStarts), drawnRatio = Median(drawnRatios);
-  const std::string shot = (data / "shot.png").string();
-  const double gameShotStart = MedianMs(starts, [&] {
-    return RunMs(game, {"--headless", "--frames", "1", "--data-dir", runData.string(), "--screenshot", shot});
-  });
-  std::printf("Start-up, process start to exit after the first frame: median of %d runs\n", starts);
-  std::printf("  %-46s %9.1f ms\n", "SDL2 baseline --frames 1", baseStart);
-  std::printf("  %-46s %9.1f ms   ratio %.2f\n", "keepbreaker --headless --frames 1 (not drawn)", gameStart,
-              gameStart / baseStart);
-  std::printf("  %-46s %9.1f ms   ratio %.2f (pairs)   target ratio < 2 and < 100 ms: %s\n",
-              "keepbreaker --headless --draw --frames 1", drawnStart, drawnRatio,
-              drawnRatio < 2 && drawnStart < 100 ? "met" : "NOT MET");
-  std::printf("  %-46s %9.1f ms   ratio %.2f\n", "  drawn and written, with --screenshot (PNG)", gameShotStart,
-              gameShotStart / baseStart);
-
   double peakMb = 0;
   RunMs(game, {"--headless", "--frames", "600", "--data-dir", runData.string()}, nullptr, &peakMb);
   std::printf("Peak resident memory\n  %-46s %9.1f MB\n", "keepbreaker --headless --frames 600", peakMb);
@@ -359,5 +322,5 @@ int main(int argc, char** argv) {
               Median(botMs) < 20000 && Median(botMb) < 60 ? "met" : "NOT MET");
   std::error_code ec;
   fs::remove_all(data, ec);
-  return baseUs > 0 && gameStart > 0 ? 0 : 1;
+  return baseUs > 0 && peakMb > 0 ? 0 : 1;
 }

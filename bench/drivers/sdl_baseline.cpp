@@ -2,24 +2,44 @@
 // 1080x1920 surface with SDL's software renderer (dummy video driver) and present it. The frame
 // cost and start-up of the game are measured against this.
 //
-//   driver_sdl_baseline [--frames N]      (default 600)
+//   driver_sdl_baseline [--frames N] [--first-frame-fd FD]      (default 600 frames)
 // Prints one line of key=value figures: the time from main() to the first presented frame, and
-// the median and 95th percentile of the per-frame time.
+// the median and 95th percentile of the per-frame time. With --first-frame-fd it also writes the
+// monotonic clock's time of its first presented frame to FD, as the game does (driver_start_up).
 #include <SDL.h>
+#include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <cstdlib>
+#include <string>
 #include <vector>
+
+namespace {
+
+void ReportFirstFrame(int fd) {
+  if (fd < 0) return;
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  const std::string line =
+      "first_frame_ns=" + std::to_string(int64_t(now.tv_sec) * 1000000000 + now.tv_nsec) + "\n";
+  if (write(fd, line.data(), line.size()) < 0) std::perror("sdl_baseline: first frame report");
+  close(fd);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using clock = std::chrono::steady_clock;
   const auto start = clock::now();
-  int frames = 600;
-  for (int i = 1; i + 1 < argc; ++i)
+  int frames = 600, firstFrameFd = -1;
+  for (int i = 1; i + 1 < argc; ++i) {
     if (std::strcmp(argv[i], "--frames") == 0) frames = std::max(1, std::atoi(argv[i + 1]));
+    if (std::strcmp(argv[i], "--first-frame-fd") == 0) firstFrameFd = std::atoi(argv[i + 1]);
+  }
 
   // As the game starts headless.
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
@@ -48,7 +68,10 @@ int main(int argc, char** argv) {
     SDL_RenderPresent(renderer);
     const auto t1 = clock::now();
     us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
-    if (f == 0) firstFrameMs = std::chrono::duration<double, std::milli>(t1 - start).count();
+    if (f == 0) {
+      ReportFirstFrame(firstFrameFd);
+      firstFrameMs = std::chrono::duration<double, std::milli>(t1 - start).count();
+    }
   }
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(surface);

@@ -13,6 +13,7 @@
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FirstFrameSignal.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Random.h"
@@ -48,7 +49,7 @@ double SecondsNow() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-void RunHeadless(Engine& engine, const CommandLine& cl) {
+void RunHeadless(Engine& engine, const CommandLine& cl, FirstFrameSignal& firstFrame) {
   EventPump& pump = engine.System<EventPump>();
   FrameRateReport report(engine, cl, false);
   int64_t frames = cl.frames.value_or(-1);
@@ -56,6 +57,7 @@ void RunHeadless(Engine& engine, const CommandLine& cl) {
     if (!cl.screenshot.empty() && frames >= 0 && f == frames - 1) engine.RequestScreenshot(cl.screenshot);
     double start = SecondsNow();
     engine.Step(kStep);
+    if (f == 0) firstFrame.Send();  // not drawn: after the first step
     if (cl.fps) report.Frame(SecondsNow(), SecondsNow() - start);
     if (pump.QuitRequested()) break;
   }
@@ -69,6 +71,12 @@ void RunHeadless(Engine& engine, const CommandLine& cl) {
 
 int App::Run(const CommandLine& cl) {
   CommandLine::SetCurrent(cl);
+  // Before the game opens a file of its own, so the number can only name what it was handed.
+  FirstFrameSignal firstFrame;
+  if (std::string error; cl.firstFrameFd && !firstFrame.Take(*cl.firstFrameFd, &error)) {
+    std::cerr << "keepbreaker: " << error << "\n";
+    return 2;
+  }
   if (!cl.dataDir.empty()) Paths::SetDataDir(cl.dataDir);
   // Before anything is written there: a second game would write over this one's progress.
   DataFolderLock folderLock;
@@ -130,13 +138,15 @@ int App::Run(const CommandLine& cl) {
       render.SetRenderer(std::move(window));
       engine.SetDrawEnabled(true);
     }
+    // The first frame is done once it is presented; the store's commit of it comes after.
+    render.Presented.Connect([&firstFrame] { firstFrame.Send(); });
     RegisterGameScenes(engine);
     engine.LoadSceneNow(kFirstScene);
     // A seeded run repeats exactly: the hero's skeleton is there from the first frame, rather
     // than from whichever frame its read happens to end in.
     if (cl.seed) SkeletonData::WaitForPrefetches();
     if (cl.headless)
-      RunHeadless(engine, cl);
+      RunHeadless(engine, cl, firstFrame);
     else
       WindowLoop(engine, cl).Run();
     code = GameExitCode();

@@ -66,7 +66,21 @@ void PopupController::Awake() {
   _resumeHandle = GetEngine().System<AppLifecycle>().Resumed.Connect([this] { OnApplicationResume(); });
 }
 
-void PopupController::Start() { Initialize(); }
+// Making every popup costs about as much as the rest of the start together (9 ms here): none
+// can be open in the first frame, so they are made in the frames after it.
+constexpr size_t kTemplatesPerFrame = 4;
+
+void PopupController::Start() { _startFrame = Time().FrameCount(); }
+
+void PopupController::Update() {
+  if (Time().FrameCount() == _startFrame) return;  // the first frame draws without them
+  if (!_initialized) {
+    for (size_t n = 0; n < kTemplatesPerFrame && _made < popupTemplates.size(); ++n) Instantiate(popupTemplates[_made++]);
+    if (_made < popupTemplates.size()) return;
+    _initialized = true;
+  }
+  Component::Update();  // nothing left to do here: the engine stops calling
+}
 
 void PopupController::OnDestroy() {
   if (auto* lifecycle = GetEngine().FindSystem<AppLifecycle>()) lifecycle->Resumed.Disconnect(_resumeHandle);
@@ -75,13 +89,14 @@ void PopupController::OnDestroy() {
 void PopupController::Initialize() {
   if (_initialized) return;
   _initialized = true;
-  for (const auto& make : popupTemplates) Instantiate(make);
+  while (_made < popupTemplates.size()) Instantiate(popupTemplates[_made++]);
 }
 
 void PopupController::AddTemplate(PopupTemplate make) {
   Initialize();
   Instantiate(make);
   popupTemplates.push_back(std::move(make));
+  _made = popupTemplates.size();
 }
 
 void PopupController::Instantiate(const PopupTemplate& make) {

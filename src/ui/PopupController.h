@@ -34,7 +34,8 @@ class PopupController : public Singleton<PopupController> {
   bool isFirstPlay = true;
 
   // A controller on a surviving node with its own camera, canvas and loading overlay; the
-  // templates are instantiated at its first frame (or at the first Show).
+  // templates are instantiated a few a frame from the frame after its first (or all at once at
+  // the first use of a popup), so the game's first frame is drawn without waiting for them.
   static PopupController* Create(Engine& engine, std::vector<PopupTemplate> templates);
 
   void Initialize();
@@ -98,6 +99,7 @@ class PopupController : public Singleton<PopupController> {
  protected:
   void Awake() override;
   void Start() override;
+  void Update() override;
   void OnDestroy() override;
 
  private:
@@ -110,6 +112,8 @@ class PopupController : public Singleton<PopupController> {
   std::map<std::type_index, Popup*> _popupDict;
   std::list<Popup*> _popups;
   bool _initialized = false;
+  size_t _made = 0;  // templates instantiated so far
+  uint64_t _startFrame = 0;
   SignalHandle _resumeHandle = 0;
 };
 

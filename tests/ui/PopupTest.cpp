@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <utility>
+
 #include "support/FlowFixture.h"
 #include "flow/GameController.h"
 #include "platform/input/InputSystem.h"
@@ -65,6 +67,43 @@ class PopupTest : public test::FlowFixture {
   PopupController* popups = nullptr;
   Popup *a = nullptr, *b = nullptr, *c = nullptr;
 };
+
+// The game's first frame is drawn without making the popups: they are made four a frame from
+// the frame after the controller's first, and all at once as soon as one is asked for.
+class PopupMakingTest : public test::FlowFixture {
+ protected:
+  template <int... N>
+  PopupController* Controller(std::integer_sequence<int, N...>) {
+    return PopupController::Create(*engine, {&TestPopup<N>::Create...});
+  }
+  template <int... N>
+  int Made(PopupController* popups, std::integer_sequence<int, N...>) {
+    return ((popups->canvas->GetNode()->FindDeep(TestPopup<N>::Name()) ? 1 : 0) + ...);
+  }
+  static constexpr auto kNine = std::make_integer_sequence<int, 9>{};
+};
+
+TEST_F(PopupMakingTest, PopupsAreMadeAFewAFrameAfterTheFirstFrame) {
+  PopupController* popups = Controller(kNine);
+  std::vector<int> made;
+  for (int frame = 0; frame < 5; ++frame) {
+    Steps(1);
+    made.push_back(Made(popups, kNine));
+  }
+  EXPECT_THAT(made, ElementsAre(0, 4, 8, 9, 9));
+  EXPECT_TRUE(popups->IsInitialized());
+}
+
+TEST_F(PopupMakingTest, AskingForAPopupBeforeTheyAreMadeMakesThemAll) {
+  PopupController* popups = Controller(kNine);
+  Steps(1);
+  ASSERT_EQ(Made(popups, kNine), 0);
+  const size_t before = popups->canvas->GetNode()->ChildCount();  // the loading overlay
+  EXPECT_NE(popups->Show<TestPopup<7>>(), nullptr);
+  EXPECT_EQ(Made(popups, kNine), 9);
+  Steps(3);
+  EXPECT_EQ(popups->canvas->GetNode()->ChildCount(), before + 9);  // none made twice
+}
 
 TEST_F(PopupTest, PausedPopupComesBackWithoutAnimationWhenTheOneAboveCloses) {
   popups->Show<A>();

@@ -1,7 +1,6 @@
 #include "platform/audio/MixerAudioBackend.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -10,6 +9,7 @@
 #include <string>
 #include <system_error>
 
+#include "platform/audio/MixerLibrary.h"
 #include "platform/core/Log.h"
 
 namespace kb {
@@ -38,6 +38,8 @@ bool AudioMayWork() {
     if (entry.path().filename().string().rfind("pcm", 0) == 0) return true;
   return false;
 }
+// Opened before any backend exists (Open checks), so it is there for every call after.
+const MixerLibrary& Mixer() { return *MixerLibrary::Get(); }
 }  // namespace
 
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open() {
@@ -45,27 +47,31 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open() {
     Log::Info(kNoAudio);
     return nullptr;
   }
+  if (!MixerLibrary::Get()) {
+    Log::Info(kNoAudio, " (no SDL2_mixer)");
+    return nullptr;
+  }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log::Info(kNoAudio, " (", SDL_GetError(), ")");
     return nullptr;
   }
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+  if (Mixer().OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
     Log::Info(kNoAudio, " (", Mix_GetError(), ")");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
   std::unique_ptr<MixerAudioBackend> backend(new MixerAudioBackend());
-  Mix_QuerySpec(&backend->_frequency, &backend->_format, &backend->_channels);
-  Mix_AllocateChannels(kMixChannels);
+  Mixer().QuerySpec(&backend->_frequency, &backend->_format, &backend->_channels);
+  Mixer().AllocateChannels(kMixChannels);
   backend->_channelVoice.assign(kMixChannels, 0);
   return backend;
 }
 
 MixerAudioBackend::~MixerAudioBackend() {
-  Mix_HaltChannel(-1);
-  for (auto& [key, c] : _chunks) Mix_FreeChunk(c->chunk);
+  Mixer().HaltChannel(-1);
+  for (auto& [key, c] : _chunks) Mixer().FreeChunk(c->chunk);
   _chunks.clear();
-  Mix_CloseAudio();
+  Mixer().CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -89,7 +95,7 @@ Mix_Chunk* MixerAudioBackend::ChunkFor(const std::shared_ptr<const AudioClip>& c
     return nullptr;
   }
   int length = cvt.needed ? cvt.len_cvt : bytes;
-  c->chunk = Mix_QuickLoad_RAW(c->buffer.data(), Uint32(length));
+  c->chunk = Mixer().QuickLoad_RAW(c->buffer.data(), Uint32(length));
   if (!c->chunk) return nullptr;
   Mix_Chunk* chunk = c->chunk;
   _chunks[clip.get()] = std::move(c);
@@ -100,9 +106,9 @@ int MixerAudioBackend::Play(const std::shared_ptr<const AudioClip>& clip, float 
   if (!clip || clip->Samples().empty()) return 0;
   Mix_Chunk* chunk = ChunkFor(clip);
   if (!chunk) return 0;
-  int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+  int channel = Mixer().PlayChannel(-1, chunk, loop ? -1 : 0);
   if (channel < 0 || channel >= int(_channelVoice.size())) return 0;  // every channel busy
-  Mix_Volume(channel, int(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+  Mixer().Volume(channel, int(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
   _channelVoice[channel] = ++_next;
   return _next;
 }
@@ -117,19 +123,19 @@ int MixerAudioBackend::ChannelOf(int voice) const {
 void MixerAudioBackend::Stop(int voice) {
   int ch = ChannelOf(voice);
   if (ch >= 0) {
-    Mix_HaltChannel(ch);
+    Mixer().HaltChannel(ch);
     _channelVoice[ch] = 0;
   }
 }
 
 void MixerAudioBackend::SetVolume(int voice, float volume) {
   int ch = ChannelOf(voice);
-  if (ch >= 0) Mix_Volume(ch, int(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+  if (ch >= 0) Mixer().Volume(ch, int(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
 bool MixerAudioBackend::IsPlaying(int voice) const {
   int ch = ChannelOf(voice);
-  return ch >= 0 && Mix_Playing(ch);
+  return ch >= 0 && Mixer().Playing(ch);
 }
 
 }  // namespace kb

@@ -29,6 +29,7 @@ std::string CommandLine::Usage() {
          "  --autoplay [N]      let the bot play N levels (default: all), then exit\n"
          "  --level N           start at level N\n"
          "  --offline           behave as if the network were unreachable\n"
+         "  --first-frame-fd FD write the clock's time to the pipe FD once the first frame is shown\n"
          "  --debug             offer the debugging popup (coins, level) on the home screen\n"
          "  --help              show this text\n";
 }
@@ -83,6 +84,11 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       int n = 0;
       if (!v || !ParseNumber(*v, &n) || n < 1) return fail("--level needs a level number from 1");
       cl.level = n;
+    } else if (a == "--first-frame-fd") {
+      const std::string* v = value("FD");
+      int fd = 0;
+      if (!v || !ParseNumber(*v, &fd) || fd < 0) return fail("--first-frame-fd needs a file descriptor (0 or more)");
+      cl.firstFrameFd = fd;
     } else if (a == "--autoplay") {
       cl.autoplay = true;
       int n = 0;

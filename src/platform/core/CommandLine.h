@@ -22,6 +22,7 @@ struct CommandLine {
   bool autoplay = false;
   std::optional<int> autoplayLevels;  // absent: every level
   std::optional<int> level;           // start at this level (as the player counts, from 1)
+  std::optional<int> firstFrameFd;    // a pipe told when the first frame is presented
 
   // Parses argv; on a bad argument returns nullopt and writes the reason to *error.
   static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string* error);

@@ -166,6 +166,7 @@ void RenderSystem::Step() {
   }
   if (!shot.empty()) _renderer->SaveScreenshot(shot);
   _renderer->EndFrame();
+  Presented.Emit();
 }
 
 }  // namespace kb

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/EngineSystem.h"
+#include "platform/core/Signal.h"
 #include "platform/render/Renderer.h"
 
 namespace kb {
@@ -24,6 +25,8 @@ class RenderSystem : public EngineSystem {
   size_t LastDrawCount() const { return _lastDrawCount; }
   // A line drawn over everything in the top left corner (the frame rate); empty for none.
   void SetCornerText(std::string text) { _cornerText = std::move(text); }
+  // After each frame is presented (every row of it written out).
+  Signal<> Presented;
 
  private:
   std::unique_ptr<Renderer> _renderer;

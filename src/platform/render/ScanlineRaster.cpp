@@ -90,11 +90,15 @@ void ScanlineRaster::SetTarget(uint32_t* pixels, int width, int height, int pitc
   _width = std::clamp(width, 0, 0xffff);  // spans keep x in 16 bits
   _height = std::max(0, height);
   _pitch = pitch;
-  // Left uninitialised: only what the counts cover is read, and a target never drawn on (a
-  // headless run) costs no memory.
-  _spans = std::make_unique_for_overwrite<Span[]>(size_t(_height) * kRowCapacity);
+  // Both span blocks in one run of fresh pages, faulted in beside the start-up as the frame's are
+  // (2 MB: the first frame's Clear and rows would fault its 480 pages in one by one); only what
+  // the counts cover is read.
+  const size_t spans = size_t(_height) * kRowCapacity;
+  _spanPages = std::make_unique<ZeroPages>(2 * spans * sizeof(Span), true);
+  _spans = static_cast<Span*>(_spanPages->Data());
+  _written = _spans ? _spans + spans : nullptr;
+  if (!_spans) _pixels = nullptr;  // no memory for the spans: nothing is drawn
   _counts.assign(size_t(_height), 0);
-  _written = std::make_unique_for_overwrite<Span[]>(size_t(_height) * kRowCapacity);
   _writtenCount.assign(size_t(_height), 0);
   _writtenImages.assign(size_t(_height), 0);
   _changedFirst = 0, _changedEnd = _height;
@@ -113,6 +117,7 @@ void ScanlineRaster::SetClip(const Box* clip) {
 }
 
 void ScanlineRaster::Clear(uint32_t rgb) {
+  if (!_spans) return;
   for (int y = 0; y < _height; ++y) {
     _spans[size_t(y) * kRowCapacity] = Span{0, uint16_t(_width), rgb | 0xff000000u};
     _counts[size_t(y)] = 1;
@@ -463,7 +468,7 @@ void ScanlineRaster::DrawImageRow(uint32_t* line, const ImageRow& row) {
 void ScanlineRaster::FlushRow(int y, bool done) {
   uint32_t& count = _counts[size_t(y)];
   if (count == 0) return;
-  const Span* row = _spans.get() + size_t(y) * kRowCapacity;
+  const Span* row = _spans + size_t(y) * kRowCapacity;
   uint32_t* target = _pixels + std::ptrdiff_t(y) * _pitch;
   // Only what lies over the last opaque span across the whole row shows; such a row does not
   // depend on what the target held, so it is put together in _line and copied out.
@@ -474,7 +479,7 @@ void ScanlineRaster::FlushRow(int y, bool done) {
   // A whole row written from colour spans alone is remembered; when it comes again with the
   // same spans (the next frame, a still backdrop), the target already shows them.
   const uint32_t n = count - first;
-  Span* written = _written.get() + size_t(y) * kRowCapacity;
+  Span* written = _written + size_t(y) * kRowCapacity;
   uint16_t& writtenCount = _writtenCount[size_t(y)];
   // Image rows are told apart by what they draw from, when images keep their pixels.
   bool remember = whole && _reuseRows;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/render/Renderer.h"
+#include "platform/render/ZeroPages.h"
 
 namespace kb {
 
@@ -119,12 +120,13 @@ class ScanlineRaster {
   // Row y's queued spans: _spans[y * kRowCapacity, + _counts[y]), in the order drawn. One block
   // for all rows keeps the spans of neighbouring rows close in memory.
   static constexpr uint32_t kRowCapacity = 64;
-  std::unique_ptr<Span[]> _spans;
+  std::unique_ptr<ZeroPages> _spanPages;  // _spans then _written
+  Span* _spans = nullptr;
   std::vector<uint32_t> _counts;
   std::vector<ImageRow> _images;
   // The spans each row was last written from, from its backdrop up (count 0: the row holds
   // something they do not say).
-  std::unique_ptr<Span[]> _written;
+  Span* _written = nullptr;
   std::vector<uint16_t> _writtenCount;
   std::vector<uint64_t> _writtenImages;  // what the image rows among them showed, as a hash
   int _changedFirst = 0, _changedEnd = 0;

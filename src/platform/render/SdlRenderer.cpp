@@ -1,7 +1,6 @@
 #include "platform/render/SdlRenderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -13,6 +12,7 @@
 #include "platform/assets/AssetFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/render/ImageLibrary.h"
 
 namespace kb {
 namespace {
@@ -156,11 +156,11 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height)
 }
 
 bool SdlRenderer::InitSurface() {
-  // Pixels of our own from calloc: fresh zero pages from the kernel, touched first by the first
-  // frame's rows rather than cleared once more beforehand.
-  _pixels.reset(static_cast<uint32_t*>(std::calloc(size_t(_width) * size_t(_height), sizeof(uint32_t))));
-  if (_pixels)
-    _surface = SDL_CreateRGBSurfaceWithFormatFrom(_pixels.get(), _width, _height, 32, _width * 4, SDL_PIXELFORMAT_ARGB8888);
+  // Pixels of our own: fresh zero pages from the kernel, touched first by the first frame's rows
+  // rather than cleared once more beforehand, and faulted in while the game starts.
+  _pixels = std::make_unique<ZeroPages>(size_t(_width) * size_t(_height) * sizeof(uint32_t), true);
+  if (_pixels->Data())
+    _surface = SDL_CreateRGBSurfaceWithFormatFrom(_pixels->Data(), _width, _height, 32, _width * 4, SDL_PIXELFORMAT_ARGB8888);
   if (!_surface) {
     Log::Error("Cannot create the frame surface: ", SDL_GetError());
     return false;
@@ -183,7 +183,6 @@ bool SdlRenderer::InitCommon() {
     return false;
   }
   _ttfStarted = true;
-  IMG_Init(IMG_INIT_PNG);
   return true;
 }
 
@@ -456,10 +455,11 @@ TextureId SdlRenderer::AddTexture(SDL_Texture* tex, int w, int h, SDL_Surface* p
 
 TextureId SdlRenderer::LoadTexture(const std::string& path) {
   if (auto it = _fileTextures.find(path); it != _fileTextures.end()) return it->second;
-  SDL_RWops* rw = AssetFile::Open(path);
-  SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
+  const ImageLibrary* images = ImageLibrary::Get();
+  SDL_RWops* rw = images ? AssetFile::Open(path) : nullptr;
+  SDL_Surface* s = rw ? images->Load_RW(rw, 1) : nullptr;
   if (!s) {
-    Log::Error("Cannot read the image ", path, ": ", IMG_GetError());
+    Log::Error("Cannot read the image ", path, ": ", images ? IMG_GetError() : "no SDL2_image");
     _fileTextures[path] = 0;
     return 0;
   }
@@ -577,8 +577,9 @@ bool SdlRenderer::SavePng(const std::string& path, std::vector<uint32_t> pixels,
     Log::Error("Cannot prepare the screenshot: ", SDL_GetError());
     return false;
   }
-  bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-  if (!ok) Log::Error("Cannot write the screenshot ", path, ": ", IMG_GetError());
+  const ImageLibrary* images = ImageLibrary::Get();
+  bool ok = images && images->SavePNG(s, path.c_str()) == 0;
+  if (!ok) Log::Error("Cannot write the screenshot ", path, ": ", images ? IMG_GetError() : "no SDL2_image");
   SDL_FreeSurface(s);
   if (ok) Log::Info("Screenshot written to ", path);
   return ok;

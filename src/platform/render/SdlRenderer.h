@@ -13,6 +13,7 @@
 
 #include "platform/render/Renderer.h"
 #include "platform/render/ScanlineRaster.h"
+#include "platform/render/ZeroPages.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -88,10 +89,7 @@ class SdlRenderer : public Renderer {
 
   SDL_Window* _window = nullptr;
   SDL_Renderer* _renderer = nullptr;
-  struct FreePixels {
-    void operator()(uint32_t* p) const { std::free(p); }
-  };
-  std::unique_ptr<uint32_t[], FreePixels> _pixels;  // _surface's
+  std::unique_ptr<ZeroPages> _pixels;  // _surface's
   SDL_Surface* _surface = nullptr;  // the raster's target
   SDL_Texture* _target = nullptr;   // windowed back end: the reference frame
   int _width = kReferenceWidth, _height = kReferenceHeight;
