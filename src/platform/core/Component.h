@@ -32,6 +32,8 @@ class Component : public Object {
   bool Enabled() const { return _enabled; }
   void SetEnabled(bool enabled);
   bool IsActiveAndEnabled() const;
+  // The same as last reported through OnEnable / OnDisable, without walking up the parents.
+  bool IsEffectivelyActive() const { return _effectiveActive; }
   bool HasStarted() const { return _started; }
 
   // Named delayed calls on game time; cancelled when the component is destroyed.
@@ -73,6 +75,8 @@ class Component : public Object {
   uint64_t _createdFrame = 0;
   static constexpr uint8_t kIdleUpdate = 1, kIdleLateUpdate = 2;
   uint8_t _idleHooks = 0;
+  uint8_t _parkedHooks = 0;  // the engine's hook lists it was parked out of while inactive
+  uint64_t _sequence = 0;    // creation order, the order of the hook lists
   uint32_t _roles = 0;
 };
 

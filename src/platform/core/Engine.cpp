@@ -67,9 +67,8 @@ void Engine::DontDestroyOnLoad(Node* node) {
 
 void Engine::RegisterComponent(Component* c) {
   c->_createdFrame = _clock.FrameCount();
-  _unstarted.emplace_back(c);
-  _updating.emplace_back(c);
-  _lateUpdating.emplace_back(c);
+  c->_sequence = ++_componentSequence;
+  for (HookList* list : {&_unstarted, &_updating, &_lateUpdating}) list->entries.push_back({Ref<Component>(c), c->_sequence});
   c->_awoken = true;
   c->Awake();
   RefreshActive(c->_node);
@@ -82,6 +81,7 @@ void Engine::RefreshSubtree(Node* node, bool parentActive) {
     bool should = active && c->Enabled() && !c->IsDestroying();
     if (should == c->_effectiveActive) continue;
     c->_effectiveActive = should;
+    if (should && c->_parkedHooks) Unpark(c);
     if (should)
       c->OnEnable();
     else
@@ -258,32 +258,63 @@ void Engine::RunSystems(FramePhase phase) {
 }
 
 // Runs one hook over a list of components in creation order. `run` calls the hook; `stays` says,
-// afterwards, whether the component remains on the list. Components gone or dropped leave it; those
-// added meanwhile (which wait for the next frame) stay at its end. A hook may add components, so
-// the list is only ever read by index, and a component destroyed outright inside its hook (a scene
-// loaded at once) is seen through its handle.
+// afterwards, whether the component remains on the list. Components gone or dropped leave it, and
+// inactive ones are parked out of it; those added meanwhile (which wait for the next frame) stay at
+// its end. A hook may add components, so the list is only ever read by index, and a component
+// destroyed outright inside its hook (a scene loaded at once) is seen through its handle.
 template <class Run, class Stays>
-void Engine::RunHookList(std::vector<Ref<Component>>& list, Run run, Stays stays) {
+void Engine::RunHookList(HookList& list, Run run, Stays stays) {
   const uint64_t frame = _clock.FrameCount();
-  const size_t n = list.size();
-  size_t kept = 0;
-  for (size_t i = 0; i < n; ++i) {
-    bool keep = false;
-    if (Component* c = list[i].Get()) {
-      // _effectiveActive is what OnEnable / OnDisable last reported: active and enabled, without
-      // walking up the parents of every component every frame.
-      keep = true;
-      if (!c->_isDestroying && c->_effectiveActive && c->_createdFrame < frame && run(c)) {
-        Component* after = list[i].Get();
-        keep = after && stays(after);
-      }
+  std::vector<HookEntry>& out = list.scratch;
+  out.clear();
+  // The list and the components returning to it, merged in creation order. Both may grow while a
+  // hook runs: a component made now is appended (and waits for the next frame), one shown now
+  // comes back in its place; if that place has been passed already, it waits for the next frame
+  // too, as it would have in the list.
+  size_t i = 0;
+  uint64_t passed = 0;
+  while (i < list.entries.size() || !list.returning.empty()) {
+    const bool returning =
+        !list.returning.empty() && (i >= list.entries.size() || list.returning.back().sequence < list.entries[i].sequence);
+    HookEntry e = returning ? std::move(list.returning.back()) : std::move(list.entries[i]);
+    if (returning)
+      list.returning.pop_back();
+    else
+      ++i;
+    Component* c = e.ref.Get();
+    if (!c) continue;
+    if (e.sequence < passed) {
+      out.insert(std::upper_bound(out.begin(), out.end(), e.sequence,
+                                  [](uint64_t s, const HookEntry& x) { return s < x.sequence; }),
+                 std::move(e));
+      continue;
     }
-    if (keep) {
-      if (kept != i) list[kept] = std::move(list[i]);
-      ++kept;
+    passed = e.sequence;
+    // _effectiveActive is what OnEnable / OnDisable last reported: active and enabled, without
+    // walking up the parents of every component every frame.
+    if (!c->_isDestroying && !c->_effectiveActive) {
+      c->_parkedHooks |= list.parkedBit;
+      continue;
     }
+    bool keep = true;
+    if (!c->_isDestroying && c->_createdFrame < frame && run(c)) {
+      Component* after = e.ref.Get();
+      keep = after && stays(after);
+    }
+    if (keep) out.push_back(std::move(e));
   }
-  list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.begin() + static_cast<std::ptrdiff_t>(n));
+  list.entries.swap(out);
+}
+
+void Engine::Unpark(Component* c) {
+  for (HookList* list : {&_unstarted, &_updating, &_lateUpdating}) {
+    if (!(c->_parkedHooks & list->parkedBit)) continue;
+    c->_parkedHooks &= ~list->parkedBit;
+    auto& back = list->returning;  // last in order first
+    back.insert(std::upper_bound(back.begin(), back.end(), c->_sequence,
+                                 [](uint64_t s, const HookEntry& x) { return s > x.sequence; }),
+                {Ref<Component>(c), c->_sequence});
+  }
 }
 
 void Engine::UpdateComponents() {

@@ -132,15 +132,17 @@ class Engine {
   void AddSystem(FramePhase phase, int order, std::type_index type, std::unique_ptr<EngineSystem> sys);
   void RunSystems(FramePhase phase);
   void UpdateComponents();
+  struct HookList;
   template <class Run, class Stays>
-  void RunHookList(std::vector<Ref<Component>>& list, Run run, Stays stays);
+  void RunHookList(HookList& list, Run run, Stays stays);
+  void Unpark(Component* c);
   void RunTimers();
   void FlushDestroys();
   void DestroyNow(Node* node);
   void DestroyComponentNow(Component* c);
   void RunDestroyHooks(Node* node);
   void ApplySceneChange();
-  static void RefreshSubtree(Node* node, bool parentActive);
+  void RefreshSubtree(Node* node, bool parentActive);
   std::unique_ptr<Node> MakeRoot(const std::string& name);
   struct SearchCache {
     uint64_t version = 0;  // of the structure the result was found in
@@ -165,8 +167,21 @@ class Engine {
   uint64_t _structureVersion = 0;
 
   // Components waiting for Start, and those whose Update / LateUpdate may do something; each in
-  // creation order. Handles of destroyed components drop out as the lists are run.
-  std::vector<Ref<Component>> _unstarted, _updating, _lateUpdating;
+  // creation order. Handles of destroyed components drop out as the lists are run. A component
+  // that is not active is parked out of a list when the list is run (the hidden popups hold most
+  // of the components) and comes back into its place in the order when it is active again.
+  struct HookEntry {
+    Ref<Component> ref;
+    uint64_t sequence;  // creation order
+  };
+  struct HookList {
+    uint8_t parkedBit;
+    std::vector<HookEntry> entries;
+    std::vector<HookEntry> returning;  // back from parking, last in order first
+    std::vector<HookEntry> scratch;
+  };
+  HookList _unstarted{1, {}, {}, {}}, _updating{2, {}, {}, {}}, _lateUpdating{4, {}, {}, {}};
+  uint64_t _componentSequence = 0;
   std::vector<Ref<Object>> _destroyQueue;
 
   struct Timer {

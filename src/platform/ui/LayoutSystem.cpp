@@ -106,7 +106,10 @@ void LayoutSystem::Rebuild() {
 
 void LayoutSystem::Step() {
   PlaceCanvases();
-  for (size_t i = 0; i < _rects.size(); ++i) _rects[i]->Validate();
+  // Only what is shown: the popups made once and kept hidden hold most of the rectangles, and a
+  // hidden one catches up when it is shown again, or when anything asks for its placement.
+  for (size_t i = 0; i < _rects.size(); ++i)
+    if (_rects[i]->IsEffectivelyActive()) _rects[i]->Validate();
   uint64_t sig = Signature();
   if (!_dirty && sig == _signature) return;
   Rebuild();

@@ -99,6 +99,69 @@ TEST(Lifecycle, UpdatesFollowCreationOrderAndActiveFlags) {
   EXPECT_EQ(log, (std::vector<std::string>{"a:enable", "a:update"}));
 }
 
+// Shows or hides a node from its Update, once, on the frame it is told to.
+class Switcher : public Component {
+ public:
+  Switcher(std::vector<std::string>* log, std::string name) : _log(log), _name(std::move(name)) {}
+  Node* target = nullptr;
+  bool show = true;
+  bool armed = false;
+
+ protected:
+  void Update() override {
+    _log->push_back(_name + ":update");
+    if (armed && target) target->SetActive(show);
+    armed = false;
+  }
+
+ private:
+  std::vector<std::string>* _log;
+  std::string _name;
+};
+
+TEST(Lifecycle, AComponentShownAgainUpdatesInItsPlaceInCreationOrder) {
+  // Made in the order early, switcher, late; early and late hidden for a few frames.
+  std::vector<std::string> log;
+  Engine engine;
+  Node* earlyNode = engine.CreateNode("early");
+  earlyNode->AddComponent<Journal>(&log, "early");
+  auto* switcher = engine.CreateNode("switcher")->AddComponent<Switcher>(&log, "switcher");
+  Node* lateNode = engine.CreateNode("late");
+  lateNode->AddComponent<Journal>(&log, "late");
+  for (int i = 0; i < 2; ++i) engine.Step(kDt);
+  earlyNode->SetActive(false);
+  lateNode->SetActive(false);
+  for (int i = 0; i < 3; ++i) engine.Step(kDt);
+
+  // Shown by a component before it in the order: it updates in the same frame, in its place.
+  log.clear();
+  switcher->target = lateNode;
+  switcher->armed = true;
+  engine.Step(kDt);
+  EXPECT_EQ(log, (std::vector<std::string>{"switcher:update", "late:enable", "late:update"}));
+
+  // Shown by one after it: its place has passed, so it updates from the next frame, before it.
+  log.clear();
+  switcher->target = earlyNode;
+  switcher->armed = true;
+  engine.Step(kDt);
+  engine.Step(kDt);
+  EXPECT_EQ(log, (std::vector<std::string>{"switcher:update", "early:enable", "late:update", "early:update",
+                                           "switcher:update", "late:update"}));
+
+  // Hidden and shown again between two frames: nothing is lost or doubled.
+  log.clear();
+  earlyNode->SetActive(false);
+  engine.Step(kDt);
+  earlyNode->SetActive(true);
+  earlyNode->SetActive(false);
+  earlyNode->SetActive(true);
+  engine.Step(kDt);
+  EXPECT_EQ(log, (std::vector<std::string>{"early:disable", "switcher:update", "late:update", "early:enable",
+                                           "early:disable", "early:enable", "early:update", "switcher:update",
+                                           "late:update"}));
+}
+
 // Only a late hook: the engine stops offering it Update but keeps calling LateUpdate, through
 // switching off and on again.
 class LateOnly : public Component {
