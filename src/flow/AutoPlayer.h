@@ -225,6 +225,13 @@ class AutoPlayer : public Singleton<AutoPlayer> {
   Ref<Popup> _pressedPopup;  // the end popup already answered this showing
   float _popupWait = 0;
   float _adWait = 0;
+
+  // The factory's tab strip dragged to bring a tab in view, one pointer event a frame (-1: no
+  // drag), and the builds given up as out of reach, not tried again this run
+  // (AutoPlayerKingdom.cpp).
+  int _stripDragFrame = -1;
+  Vec2 _stripDragFrom{}, _stripDragTo{};
+  std::vector<std::string> _unreachableBuilds;
 };
 
 }  // namespace kb

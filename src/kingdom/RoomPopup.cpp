@@ -196,12 +196,17 @@ void RoomPopup::BeforeShow() {
 }
 
 void RoomPopup::AfterShown() {
+  _focusPending = true;
   FocusCurrentTab();
-  _focusFrames = 2;
 }
 
 void RoomPopup::Update() {
-  if (_focusFrames > 0 && --_focusFrames == 0) FocusCurrentTab();
+  // The card scales in from nothing, and a strip of no size cannot be scrolled: the current tab is
+  // put in view again each frame of the entry, the last time at full size. Touches (and so the
+  // player's own drags of the strip) only come once the entry is over.
+  if (!_focusPending) return;
+  FocusCurrentTab();
+  if (AcceptsTouches()) _focusPending = false;
 }
 
 void RoomPopup::FocusCurrentTab() {

@@ -54,7 +54,7 @@ class RoomPopup : public Popup {
   void InitTabs();
   void Celebrate(bool on);
   void FocusCurrentTab();
-  int _focusFrames = 0;  // the strip's layout settles a frame after showing
+  bool _focusPending = false;  // the current tab to be put in view while the card scales in
 };
 
 }  // namespace kb

@@ -6,8 +6,14 @@
 #include "kingdom/RoomCollectionItem.h"
 #include "kingdom/RoomPopup.h"
 #include "kingdom/RoomWorker.h"
+#include "platform/input/InputInjector.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "support/GameFixture.h"
 #include "ui/PopupController.h"
+#include "ui/ScrollRectScript.h"
 
 namespace kb {
 namespace {
@@ -33,6 +39,36 @@ class FactoryTest : public test::GameFixture {
       for (const auto& level : piece.FurnitureLevels) level.SetIsUnlocked(true);
   }
   static Furniture* Piece(RoomPopup* popup, size_t i) { return popup->CurrentRoom()->_furnitureList[i].Get(); }
+
+  // The tab strip as the player sees it: whether a tab shows whole, and a finger's drag across it.
+  static RectTransform* StripView(RoomPopup* popup) { return popup->scrollRectScript->scrollRect->Viewport(); }
+  static bool ShowsWhole(RoomPopup* popup, RoomType type) {
+    const Rect view = StripView(popup)->WorldRect();
+    const Rect tab = popup->Tab(type)->GetNode()->GetComponent<RectTransform>()->WorldRect();
+    return tab.x >= view.x - 0.5f && tab.x + tab.w <= view.x + view.w + 0.5f;
+  }
+  Vec2 Screen(Node* on, Vec2 world) const {
+    Camera* camera = on->GetComponentInParent<Canvas>()->EventCamera();
+    return camera ? camera->WorldToScreenPoint(world) : world;
+  }
+  // From one side of the strip to the other (toLeft: the content moves left, the tabs on the
+  // right come in), then held still and lifted.
+  void DragStrip(RoomPopup* popup, bool toLeft) {
+    const Rect view = StripView(popup)->WorldRect();
+    const float side = (toLeft ? 0.4f : -0.4f) * view.w;
+    const Vec2 from = Screen(popup->GetNode(), view.Center() + Vec2{side, 0});
+    const Vec2 to = Screen(popup->GetNode(), view.Center() - Vec2{side, 0});
+    InputInjector input(*engine);
+    input.PointerDown(from);
+    Steps(1);
+    for (int i = 1; i <= 8; ++i) {
+      input.PointerMove(from + (to - from) * (i / 8.0f));
+      Steps(1);
+    }
+    Seconds(0.3f);
+    input.PointerUp(to);
+    Seconds(1);  // and any glide
+  }
 };
 
 TEST_F(FactoryTest, AnUpgradeTakesTheCoinsWorksUnderTheSpannerAndHoldsThePopupOpen) {
@@ -133,6 +169,70 @@ TEST_F(FactoryTest, TheFirstTabIsOpenWithNoRoomFinished) {
   EXPECT_TRUE(factory->Tab(RoomType::Receptionist)->_currentRoomMarker->ActiveSelf());
   for (RoomType t : {RoomType::Storage, RoomType::Lounge, RoomType::Showroom, RoomType::ProductionLine, RoomType::Bedroom})
     EXPECT_FALSE(factory->Tab(t)->IsActive());
+}
+
+// Every room finished but the bedroom, so every tab is open: the strip opens on the current
+// room's tab, whole, wherever it stands in the strip.
+TEST_F(FactoryTest, TheStripOpensOnTheCurrentRoomsTab) {
+  for (size_t r = 0; r + 1 < F().Rooms.size(); ++r) UnlockAll(r);
+  const struct {
+    RoomType current;
+    float position;  // the tab's place / (tabs - 1)
+  } cases[] = {{RoomType::Receptionist, 0.0f}, {RoomType::Lounge, 0.4f}, {RoomType::ProductionLine, 0.8f}, {RoomType::Bedroom, 1.0f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(RoomTypeName(c.current));
+    Data::SetRoomCurrent(static_cast<int>(c.current));
+    RoomPopup* factory = OpenFactory();
+    ASSERT_TRUE(factory);
+    EXPECT_NEAR(factory->scrollRectScript->scrollRect->HorizontalNormalizedPosition(), c.position, 1e-3);
+    EXPECT_TRUE(ShowsWhole(factory, c.current));
+    EXPECT_TRUE(factory->Tab(c.current)->_currentRoomMarker->ActiveSelf());
+    ASSERT_TRUE(PressIn(factory, "CloseButton"));
+    Seconds(0.5f);
+  }
+}
+
+// A tab the strip has scrolled away is brought in by a drag of the strip, or by holding an arrow,
+// and then taken by a tap.
+TEST_F(FactoryTest, EveryTabCanBeDraggedOrScrolledIntoViewAndTapped) {
+  for (size_t r = 0; r + 1 < F().Rooms.size(); ++r) UnlockAll(r);
+  RoomPopup* factory = OpenFactory();
+  ASSERT_TRUE(factory);
+  ASSERT_FALSE(ShowsWhole(factory, RoomType::Bedroom));
+  DragStrip(factory, true);
+  DragStrip(factory, true);
+  EXPECT_TRUE(ShowsWhole(factory, RoomType::Bedroom));
+  EXPECT_EQ(Data::RoomCurrent(), static_cast<int>(RoomType::Receptionist));  // a drag is no tap
+  ASSERT_TRUE(Press("RoomTab_Bedroom", factory->GetNode()));
+  Steps(2);
+  EXPECT_EQ(factory->CurrentRoom()->RoomType(), RoomType::Bedroom);
+
+  DragStrip(factory, false);
+  DragStrip(factory, false);
+  EXPECT_TRUE(ShowsWhole(factory, RoomType::Receptionist));
+  EXPECT_FALSE(ShowsWhole(factory, RoomType::Bedroom));
+
+  // Held, the right arrow scrolls to the far end; the left one back.
+  InputInjector input(*engine);
+  Node* right = factory->GetNode()->FindDeep("ScrollRight");
+  input.PointerDown(Screen(right, right->GetComponent<RectTransform>()->WorldRect().Center()));
+  Seconds(1.5f);
+  input.PointerUp(Screen(right, right->GetComponent<RectTransform>()->WorldRect().Center()));
+  Steps(2);
+  EXPECT_TRUE(ShowsWhole(factory, RoomType::Bedroom));
+  EXPECT_FALSE(ShowsWhole(factory, RoomType::Receptionist));
+  ASSERT_TRUE(Press("RoomTab_ProductionLine", factory->GetNode()));
+  Steps(2);
+  EXPECT_EQ(Data::RoomCurrent(), static_cast<int>(RoomType::ProductionLine));
+  Node* left = factory->GetNode()->FindDeep("ScrollLeft");
+  input.PointerDown(Screen(left, left->GetComponent<RectTransform>()->WorldRect().Center()));
+  Seconds(1.5f);
+  input.PointerUp(Screen(left, left->GetComponent<RectTransform>()->WorldRect().Center()));
+  Steps(2);
+  EXPECT_TRUE(ShowsWhole(factory, RoomType::Receptionist));
+  ASSERT_TRUE(Press("RoomTab_Storage", factory->GetNode()));
+  Steps(2);
+  EXPECT_EQ(factory->CurrentRoom()->RoomType(), RoomType::Storage);
 }
 
 TEST_F(FactoryTest, DismissingEveryPopupDuringAnUpgradeLeavesTheFactoryClosable) {
