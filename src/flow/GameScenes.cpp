@@ -13,7 +13,6 @@
 #include "platform/core/CommandLine.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Layers.h"
-#include "platform/l10n/Localization.h"
 #include "platform/render/Camera.h"
 #include "platform/skeleton/SkeletonGraphic.h"
 #include "platform/ui/Button.h"
@@ -141,6 +140,10 @@ void BuildHomeScene(Engine& engine) {
   ButtonNoti::Attach(daily->GetNode(), NotiType::Daily);
   ButtonNoti::Attach(shop->GetNode(), NotiType::Skin);
 
+  // Beside the level plate, across from the hero.
+  Button* book = UiStyle::CreateTermButton(root, "CollectionButton", "Collection", {250, 120}, Palette::Purple, {375, -240});
+
+  // Everything made from here on lies over the buttons above.
   LiveEventPopups::AddToHome(root);
   Image* overlay = UiStyle::CreateFullScreen(root, "Overlay", Palette::Night);
   Node* levelList = LevelListPanel::Create(root);
@@ -165,9 +168,6 @@ void BuildHomeScene(Engine& engine) {
   }
   skin->onClick.Connect([home] { home->OnClickSkinButton(); });
   levels->onClick.Connect([home] { home->OnClickSelectLevel(); });
-  // Beside the level plate, across from the hero.
-  Button* book = UiStyle::CreateTermButton(root, "CollectionButton", "Collection", {250, 120},
-                                       Palette::Purple, {375, -240});
   book->onClick.Connect([home] { home->OnClickCollection(); });
   kingdom->onClick.Connect([home] { home->OnClickKingdom(); });
   factory->onClick.Connect([home] { home->OnClickFactory(); });

@@ -1,5 +1,6 @@
 #include "flow/GameController.h"
 #include "flow/HomeController.h"
+#include "platform/core/Node.h"
 #include "platform/ui/Label.h"
 #include "support/GameFixture.h"
 #include "ui/Analytics.h"
@@ -30,6 +31,22 @@ TEST_F(HomeAndLoseTest, AnOverfullPiggyBankIsClampedAndShownFull) {
   EXPECT_TRUE(home->IsStarting());
   EXPECT_FALSE(Press("StartButton") && engine->ActiveSceneName() != "HomeScene");
   ASSERT_TRUE(UntilScene("GameScene", 2));
+}
+
+TEST_F(HomeAndLoseTest, TheOpenLevelListTakesTheTapsMeantForTheButtonsUnderIt) {
+  engine->LoadSceneNow("HomeScene");
+  Seconds(0.5f);
+  ASSERT_TRUE(Press("SelectLevelButton"));
+  Node* list = engine->FindNode("SelectLevelPanel");
+  ASSERT_TRUE(list && list->ActiveInHierarchy());
+  // The collection button sits under the list's last column: a tap there must not leave home.
+  ASSERT_TRUE(Press("CollectionButton"));
+  Seconds(0.5f);
+  ASSERT_EQ(engine->ActiveSceneName(), "HomeScene");  // else the list is gone with the scene
+  EXPECT_TRUE(list->ActiveInHierarchy());
+  ASSERT_TRUE(Press("CloseButton", list));
+  ASSERT_TRUE(Press("CollectionButton"));
+  EXPECT_TRUE(UntilScene("Collection", 2));
 }
 
 TEST_F(HomeAndLoseTest, TryAgainAppearsAfterASecondTheFirstTimeAndAtOnceLater) {
