@@ -18,8 +18,10 @@ namespace kb {
 namespace {
 
 constexpr Vec2 kCardSize{1000, 1720};
-constexpr Vec2 kCell{210, 178};
-constexpr float kCellStepX = 228, kCellStepY = 190;
+// Five rows of cells and the back button under them end above the banner strip at the bottom of
+// the screen (170 high), which the button used to sink half under.
+constexpr Vec2 kCell{210, 170};
+constexpr float kCellStepX = 228, kCellStepY = 180;
 constexpr float kFirstRowY = 150;
 
 Vec2 CellPosition(int position) {
@@ -72,7 +74,7 @@ Popup* LibraryPopup::Create(Node* parent) {
   TermLabel::Bind(soonText, "LibraryComingSoon");
   popup->LibraryItemComingSoon.Reset(soon->GetNode());
 
-  Button* close = TermLabel::CreateButton(card, "CloseButton", "Back", {360, 120}, Palette::Green, {0, -kCardSize.y / 2 + 80});
+  Button* close = TermLabel::CreateButton(card, "CloseButton", "Back", {360, 110}, Palette::Green, {0, -kCardSize.y / 2 + 140});
   close->onClick.Connect([popup] { popup->OnClickClose(); });
   return popup;
 }

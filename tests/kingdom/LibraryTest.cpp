@@ -6,6 +6,10 @@
 #include "kingdom/LibraryPopup.h"
 #include "kingdom/LibraryResources.h"
 #include "platform/json/Json.h"
+#include "platform/render/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/l10n/Localization.h"
 #include "platform/skeleton/SkeletonGraphic.h"
 #include "platform/ui/Label.h"
@@ -102,6 +106,31 @@ TEST_F(LibraryTest, SelectingAnOpenCharacterShowsItAndALockedOneTellsItsLevel) {
   Seconds(0.5f);
   ASSERT_TRUE(Press("LibraryButton"));
   EXPECT_EQ(popup->SelectedIndex(), 0);
+}
+
+TEST_F(LibraryTest, TheBackButtonStandsClearOfTheGridAndOfTheBannerStrip) {
+  LibraryPopup* popup = OpenLibrary(2, 2);
+  ASSERT_TRUE(popup);
+  Node* back = popup->GetNode()->FindDeep("CloseButton");
+  ASSERT_TRUE(back);
+  Camera* camera = back->GetComponentInParent<Canvas>()->EventCamera();
+  auto screenRect = [&](Node* n) {
+    const Rect r = n->GetComponent<RectTransform>()->WorldRect();
+    const Vec2 a = camera->WorldToScreenPoint(r.Min()), b = camera->WorldToScreenPoint(r.Max());
+    return std::pair{std::min(a.y, b.y), std::max(a.y, b.y)};  // lowest and highest pixel row
+  };
+  const auto [low, high] = screenRect(back);
+  // The banner is 170 of the screen's 1920 rows, whichever way the screen's y runs.
+  const float banner = Screen::Height() * 170.0f / 1920.0f;
+  const bool yUp = camera->WorldToScreenPoint({0, 1}).y > camera->WorldToScreenPoint({0, 0}).y;
+  if (yUp)
+    EXPECT_GE(low, banner);
+  else
+    EXPECT_LE(high, Screen::Height() - banner);
+  for (const auto& item : popup->libraryItems) {
+    const auto [itemLow, itemHigh] = screenRect(item->GetNode());
+    EXPECT_TRUE(yUp ? itemLow > high : itemHigh < low) << item->GetNode()->Name();
+  }
 }
 
 TEST_F(LibraryTest, LockedAndOpenFollowTheHighestLevelReached) {
