@@ -44,7 +44,10 @@ void GameController::Start() {
   MoveInAnim();
   if (MusicController* music = MusicController::Instance()) music->PlayGame();
   CorrectAspect();
-  if (Camera* cam = mainCamera.Get()) positionCameraOrigin = cam->GetNode()->Position();
+  if (Camera* cam = mainCamera.Get()) {
+    positionCameraOrigin = cam->GetNode()->Position();
+    orthoSizeOrigin = cam->OrthographicSize();
+  }
   LoadLevel(Data::CurrentLevel());
   if (Node* b = rescuePartyButton.Get()) b->SetActive(EventResources::RescueParty().IsRunning());
 }

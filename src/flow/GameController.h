@@ -67,6 +67,7 @@ class GameController : public Singleton<GameController>, public LevelHost, publi
   float zoomOrthoSizeOrigin = 0;
   bool isBackHome = false;
   Vec2 positionCameraOrigin{};
+  float orthoSizeOrigin = 0;  // the camera's size for every level (the boss approach draws it back)
   std::vector<Ref<Node>> Kraken0s;
 
   // PlayerHost

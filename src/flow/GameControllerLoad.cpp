@@ -14,6 +14,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/l10n/Localization.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Label.h"
 #include "record/Constants.h"
 #include "record/Data.h"
@@ -39,6 +40,8 @@ void GameController::LoadLevel(int fakeIndex) {
     if (map && map->DurationMoveCamera == 0 && !map->hasNewVisitTower()) SetEnableTouch(true);
   });
   ZoomOutCamera();
+  // Back from the boss approach's drawn-back view, which the zoom above only undoes to.
+  if (Camera* cam = mainCamera.Get(); cam && orthoSizeOrigin > 0) cam->SetOrthographicSize(orthoSizeOrigin);
   if (Node* f = firePaper.Get()) f->SetActive(false);
   if (!backgroundsNormal.empty()) {
     for (auto& b : backgroundsNormal)

@@ -10,6 +10,7 @@
 #include "flow/LoadingController.h"
 #include "hero/Player.h"
 #include "level/LevelRoot.h"
+#include "platform/render/Camera.h"
 #include "platform/storage/Preferences.h"
 #include "platform/ui/Label.h"
 #include "record/Constants.h"
@@ -160,6 +161,25 @@ TEST_F(GameFlowTest, TheRatePopupTakesTheWinPopupsPlaceAtTheRateLevel) {
   ASSERT_TRUE(PressIn(rate, "CloseButton"));
   EXPECT_TRUE(TopIs<WinPopup>());
   EXPECT_TRUE(Analytics::WasSent("vex_rate"));
+}
+
+// The boss approach draws the camera back; the next level is framed as every other one again.
+TEST_F(GameFlowTest, TheLevelAfterABossLevelHasTheCameraAtItsUsualSize) {
+  Data::SetCurrentLevel(4);  // level 5, the first boss
+  Data::SetMaxLevel(4);
+  Boot();
+  StartFromHome();
+  UtilsMain::vexLevelRate = 0;  // no rate popup in the way
+  Camera* camera = Game()->mainCamera.Get();
+  ASSERT_TRUE(camera);
+  const float usual = camera->OrthographicSize();
+  ASSERT_TRUE(PlayLevel());
+  ASSERT_TRUE(StepUntil([&] { return TopIs<WinPopup>() != nullptr; }, 600));
+  EXPECT_GT(camera->OrthographicSize(), usual) << "the boss approach no longer draws back";
+  ASSERT_TRUE(PressWhenShown(TopIs<WinPopup>(), "ContinueButton"));
+  ASSERT_TRUE(UntilPlayable());
+  EXPECT_EQ(Data::CurrentLevel(), 5);
+  EXPECT_FLOAT_EQ(camera->OrthographicSize(), usual);
 }
 
 TEST_F(GameFlowTest, WinningTheSixtiethLevelWrapsToTheFirstAndReplayStepsBack) {
