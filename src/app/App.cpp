@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -49,7 +50,33 @@ double SecondsNow() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-void RunHeadless(Engine& engine, const CommandLine& cl, FirstFrameSignal& firstFrame) {
+// The bot plays headless many times faster than real time. Its wall clock runs with the game's
+// own time from the start, so the ads' intervals, the time stamps and the durations it meets are
+// those of a player at the game's pace, on any machine and under the sanitizers alike.
+class GamePacedWallClock {
+ public:
+  void Start() {
+    const WallClock::TimePoint start = WallClock::Now();
+    std::atomic<double>* elapsed = &_elapsed;
+    WallClock::SetSource([start, elapsed] {
+      return start + std::chrono::duration_cast<WallClock::TimePoint::duration>(
+                         std::chrono::duration<double>(elapsed->load(std::memory_order_relaxed)));
+    });
+    _on = true;
+  }
+  void Frame(const Engine& engine) {
+    if (_on) _elapsed.store(engine.Time().UnscaledTime(), std::memory_order_relaxed);
+  }
+  ~GamePacedWallClock() {
+    if (_on) WallClock::Reset();
+  }
+
+ private:
+  std::atomic<double> _elapsed{0};
+  bool _on = false;
+};
+
+void RunHeadless(Engine& engine, const CommandLine& cl, FirstFrameSignal& firstFrame, GamePacedWallClock& clock) {
   EventPump& pump = engine.System<EventPump>();
   FrameRateReport report(engine, cl, false);
   int64_t frames = cl.frames.value_or(-1);
@@ -57,6 +84,7 @@ void RunHeadless(Engine& engine, const CommandLine& cl, FirstFrameSignal& firstF
     if (!cl.screenshot.empty() && frames >= 0 && f == frames - 1) engine.RequestScreenshot(cl.screenshot);
     double start = SecondsNow();
     engine.Step(kStep);
+    clock.Frame(engine);
     if (f == 0) firstFrame.Send();  // not drawn: after the first step
     if (cl.fps) report.Frame(SecondsNow(), SecondsNow() - start);
     if (pump.QuitRequested()) break;
@@ -141,12 +169,14 @@ int App::Run(const CommandLine& cl) {
     // The first frame is done once it is presented; the store's commit of it comes after.
     render.Presented.Connect([&firstFrame] { firstFrame.Send(); });
     RegisterGameScenes(engine);
+    GamePacedWallClock botClock;
+    if (cl.headless && cl.autoplay) botClock.Start();
     engine.LoadSceneNow(kFirstScene);
     // A seeded run repeats exactly: the hero's skeleton is there from the first frame, rather
     // than from whichever frame its read happens to end in.
     if (cl.seed) SkeletonData::WaitForPrefetches();
     if (cl.headless)
-      RunHeadless(engine, cl, firstFrame);
+      RunHeadless(engine, cl, firstFrame, botClock);
     else
       WindowLoop(engine, cl).Run();
     code = GameExitCode();
