@@ -59,12 +59,7 @@ class FactoryTest : public test::GameFixture {
     const Vec2 from = Screen(popup->GetNode(), view.Center() + Vec2{side, 0});
     const Vec2 to = Screen(popup->GetNode(), view.Center() - Vec2{side, 0});
     InputInjector input(*engine);
-    input.PointerDown(from);
-    Steps(1);
-    for (int i = 1; i <= 8; ++i) {
-      input.PointerMove(from + (to - from) * (i / 8.0f));
-      Steps(1);
-    }
+    PressAndMove(input, from, to);
     Seconds(0.3f);
     input.PointerUp(to);
     Seconds(1);  // and any glide

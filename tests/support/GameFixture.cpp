@@ -143,6 +143,15 @@ bool GameFixture::PressWhenShown(Popup* popup, const std::string& name, float se
   return shown && PressIn(popup, name);
 }
 
+void GameFixture::PressAndMove(InputInjector& input, Vec2 from, Vec2 to) {
+  input.PointerDown(from);
+  Steps(1);
+  for (int i = 1; i <= 8; ++i) {
+    input.PointerMove(from + (to - from) * (i / 8.0f));
+    Steps(1);
+  }
+}
+
 void GameFixture::Drop(PuzzleDrop drop) {
   GameController* g = Game();
   ASSERT_TRUE(g && puzzle);
@@ -152,12 +161,7 @@ void GameFixture::Drop(PuzzleDrop drop) {
   RoomTower* room = tower->slots.at(static_cast<size_t>(puzzle->SlotIndex(drop)));
   Vec2 from = ScreenOf(hero->GetNode()), to = ScreenOf(room->GetNode());
   InputInjector input(*engine);
-  input.PointerDown(from);
-  Steps(1);
-  for (int i = 1; i <= 8; ++i) {
-    input.PointerMove(from + (to - from) * (i / 8.0f));
-    Steps(1);
-  }
+  PressAndMove(input, from, to);
   input.PointerUp(to);
   Steps(1);
   puzzle->Drop(drop);

@@ -13,6 +13,7 @@
 namespace kb {
 
 class GameController;
+class InputInjector;
 class Popup;
 
 namespace test {
@@ -51,6 +52,8 @@ class GameFixture : public FlowFixture {
 
   // Drags the hero into a room of a visit tower, where the rules model puts it now.
   void Drop(PuzzleDrop drop);
+  // A finger put down at `from` and moved to `to` in eight steps, a frame each; still down.
+  void PressAndMove(InputInjector& input, Vec2 from, Vec2 to);
   // Plays the installed level by its winning plan (or `drops`), until it is won or lost.
   bool PlayLevel(std::vector<PuzzleDrop> drops = {}, float seconds = 60);
   // A first drop that loses the installed level, if there is one.
