@@ -135,15 +135,20 @@ TEST(WindowDraw, WithoutAGpuTheWindowShowsWhatOffscreenDraws) {
       draw(*offscreen, shift);
       EXPECT_TRUE(window->ReadPixels() == offscreen->ReadPixels()) << "frame shifted by " << shift;
     }
-    // The window's own pixels: the frame scaled to 540x960, nearest pixel.
+    // The window's own pixels, every one: the frame scaled to 540x960, nearest pixel, after a second
+    // frame in which only the band of the moved card changed (the rows around it were not sent).
     SDL_Surface* shown = SDL_GetWindowSurface(window->Window());
     ASSERT_TRUE(shown);
     std::vector<uint32_t> frame = offscreen->ReadPixels();  // RGBA8888
     auto rgb = [](uint32_t rgba) { return rgba >> 8; };
-    for (auto [wx, wy] : {std::pair{10, 10}, {300, 700}, {350, 250}, {270, 540}, {539, 959}}) {
-      uint32_t px = static_cast<uint32_t*>(shown->pixels)[wy * (shown->pitch / 4) + wx] & 0xffffff;
-      EXPECT_EQ(px, rgb(frame[size_t(wy * 2 + 1) * 1080 + size_t(wx * 2 + 1)])) << wx << "," << wy;
-    }
+    int wrong = 0;
+    for (int wy = 0; wy < 960; ++wy)
+      for (int wx = 0; wx < 540; ++wx) {
+        uint32_t px = static_cast<uint32_t*>(shown->pixels)[wy * (shown->pitch / 4) + wx] & 0xffffff;
+        if (px != rgb(frame[size_t(wy * 2 + 1) * 1080 + size_t(wx * 2 + 1)]) && wrong++ < 5)
+          ADD_FAILURE() << "window pixel " << wx << "," << wy;
+      }
+    EXPECT_EQ(wrong, 0);
     uint64_t still = window->StillFrames();
     draw(*window, 37.0f);
     EXPECT_EQ(window->StillFrames(), still + 1) << "the same frame again sends nothing";

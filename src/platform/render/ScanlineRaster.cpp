@@ -102,6 +102,7 @@ void ScanlineRaster::SetTarget(uint32_t* pixels, int width, int height, int pitc
   _writtenCount.assign(size_t(_height), 0);
   _writtenImages.assign(size_t(_height), 0);
   _changedFirst = 0, _changedEnd = _height;
+  _changedRows.assign(size_t(_height), 1);
   _line.assign(size_t(_width), 0);
   _queuedFirst = _queuedEnd = 0;
   SetClip(nullptr);
@@ -401,6 +402,7 @@ void ScanlineRaster::Invalidate(int y0, int y1) {
 
 void ScanlineRaster::MarkChanged(int y0, int y1) {
   if (y0 >= y1) return;
+  if (y0 >= 0 && size_t(y1) <= _changedRows.size()) std::fill(_changedRows.begin() + y0, _changedRows.begin() + y1, uint8_t{1});
   if (_changedFirst >= _changedEnd) {
     _changedFirst = y0, _changedEnd = y1;
     return;
@@ -410,7 +412,9 @@ void ScanlineRaster::MarkChanged(int y0, int y1) {
 }
 
 ScanlineRaster::Rows ScanlineRaster::TakeChangedRows() {
-  Rows rows{_changedFirst, std::max(_changedFirst, _changedEnd)};
+  _takenRows.swap(_changedRows);
+  _changedRows.assign(_takenRows.size(), 0);
+  Rows rows{_changedFirst, std::max(_changedFirst, _changedEnd), &_takenRows};
   _changedFirst = _changedEnd = 0;
   return rows;
 }

@@ -76,7 +76,10 @@ class ScanlineRaster {
   // asked (written, or invalidated for someone else to draw on); first == end: none.
   struct Rows {
     int first = 0, end = 0;
+    const std::vector<uint8_t>* marked = nullptr;  // per row, nonzero where it changed
+    bool Changed(int y) const { return y >= first && y < end && (!marked || (*marked)[size_t(y)]); }
   };
+  // The rows changed since the last call; what it returns holds until the next call.
   Rows TakeChangedRows();
 
  private:
@@ -130,6 +133,7 @@ class ScanlineRaster {
   std::vector<uint16_t> _writtenCount;
   std::vector<uint64_t> _writtenImages;  // what the image rows among them showed, as a hash
   int _changedFirst = 0, _changedEnd = 0;
+  std::vector<uint8_t> _changedRows, _takenRows;  // per row: changed since the last take
   void MarkChanged(int y0, int y1);
   bool _reuseRows = true;
   bool _imagesKeep = false;

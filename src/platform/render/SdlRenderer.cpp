@@ -284,7 +284,7 @@ void SdlRenderer::PresentToWindow() {
   SDL_Surface* window = SDL_GetWindowSurface(_window);  // made again by SDL after a resize
   if (!window) return;
   if (window->w != _presentedW || window->h != _presentedH) {
-    rows = {0, _height};  // a new size shows everything again
+    rows = {0, _height, nullptr};  // a new size shows everything again
     _presentedW = window->w;
     _presentedH = window->h;
     SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
@@ -308,8 +308,17 @@ void SdlRenderer::PresentToWindow() {
     if (SDL_MUSTLOCK(window)) SDL_LockSurface(window);
     const uint32_t* frame = static_cast<const uint32_t*>(_surface->pixels);
     const int framePitch = _surface->pitch / 4, windowPitch = window->pitch / 4;
+    // Only the window rows whose frame row changed; the runs of them, for the display (kept between
+    // frames to save allocations; only the main thread presents).
+    static std::vector<SDL_Rect> sent;
+    sent.clear();
     for (int wy = wy0; wy < wy1; ++wy) {
       const int fy = std::min(_height - 1, int((int64_t(2 * wy + 1) * _height) / (2 * int64_t(h))));
+      if (!rows.Changed(fy)) continue;
+      if (!sent.empty() && sent.back().y + sent.back().h == y + wy)
+        ++sent.back().h;
+      else
+        sent.push_back({x, y + wy, w, 1});
       const uint32_t* src = frame + std::ptrdiff_t(fy) * framePitch;
       uint32_t* dst = static_cast<uint32_t*>(window->pixels) + std::ptrdiff_t(y + wy) * windowPitch + x;
       if (w == _width)
@@ -318,13 +327,12 @@ void SdlRenderer::PresentToWindow() {
         for (int i = 0; i < w; ++i) dst[i] = src[_columnOf[size_t(i)]];
     }
     if (SDL_MUSTLOCK(window)) SDL_UnlockSurface(window);
-  } else {
-    SDL_Rect dst{x, y, w, h};
-    SDL_BlitScaled(_surface, nullptr, window, &dst);
-    wy0 = 0, wy1 = h;
+    if (!sent.empty()) SDL_UpdateWindowSurfaceRects(_window, sent.data(), int(sent.size()));
+    return;
   }
-  SDL_Rect changed{x, y + wy0, w, wy1 - wy0};
-  SDL_UpdateWindowSurfaceRects(_window, &changed, 1);
+  SDL_Rect dst{x, y, w, h};
+  SDL_BlitScaled(_surface, nullptr, window, &dst);
+  SDL_UpdateWindowSurfaceRects(_window, &dst, 1);
 }
 
 Vec2 SdlRenderer::WindowToTarget(Vec2 p) const {
