@@ -15,16 +15,7 @@
 namespace kb {
 
 Label* EventLook::Bind(Label* label, const std::string& termKey, const TermParams& params) {
-  if (!label) return nullptr;
-  Node* n = label->GetNode();
-  LocalizedTerm* term = n->GetComponent<LocalizedTerm>();
-  if (!term) term = n->AddComponent<LocalizedTerm>();
-  Ref<Label> ref(label);
-  term->SetApply([ref](const std::string& text) {
-    if (Label* l = ref.Get()) l->SetText(text);
-  });
-  for (const auto& [name, value] : params) term->SetParameter(name, value);
-  term->SetTerm(termKey);
+  UiStyle::Localize(label, termKey, params);
   return label;
 }
 

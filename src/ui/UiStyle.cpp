@@ -134,7 +134,7 @@ void UiStyle::Anchor(RectTransform* rect, Vec2 anchor, Vec2 anchoredPosition) {
   rect->SetAnchoredPosition(anchoredPosition);
 }
 
-void UiStyle::Localize(Label* label, const std::string& termKey) {
+void UiStyle::Localize(Label* label, const std::string& termKey, const TermParams& params) {
   if (!label) return;
   Node* n = label->GetNode();
   LocalizedTerm* term = n->GetComponent<LocalizedTerm>();
@@ -143,6 +143,7 @@ void UiStyle::Localize(Label* label, const std::string& termKey) {
   term->SetApply([ref](const std::string& text) {
     if (Label* l = ref.Get()) l->SetText(text);
   });
+  for (const auto& [name, value] : params) term->SetParameter(name, value);
   term->SetTerm(termKey);
 }
 

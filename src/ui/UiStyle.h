@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/Math.h"
+#include "platform/l10n/Localization.h"
 
 namespace kb {
 
@@ -59,8 +60,9 @@ class UiStyle {
   // Anchors a rectangle to a point of its parent (0..1 on each axis), keeping its size.
   static void Anchor(RectTransform* rect, Vec2 anchor, Vec2 anchoredPosition);
 
-  // Binds a label to a term of the term tables: it follows the chosen language, live.
-  static void Localize(Label* label, const std::string& termKey);
+  // Binds a label to a term of the term tables (with these parameters set on it): it follows the
+  // chosen language, live.
+  static void Localize(Label* label, const std::string& termKey, const TermParams& params = {});
   // Binds the label to the term when the tables have it, else shows fallback as written (a name
   // without a term of its own).
   static void LocalizeOr(Label* label, const std::string& termKey, const std::string& fallback);

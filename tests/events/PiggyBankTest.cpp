@@ -21,14 +21,6 @@ namespace {
 
 class PiggyBankTest : public test::GameFixture {
  protected:
-  void Fill() {
-    AdNetworkConfig& c = engine->System<LocalAdNetwork>().Config();
-    c.fill = 1;
-    c.latency = 0.1;
-    c.initLatency = 0.1;
-    c.rewardSeconds = 1;
-  }
-  HouseAdScreen* Ad() const { return engine->FindObjectOfType<HouseAdScreen>(); }
   // From the loading screen (which starts the ad back end) or the current home screen.
   PiggyBankPopup* OpenBank(bool boot = true) {
     if (boot) Boot();
@@ -74,7 +66,7 @@ TEST_F(PiggyBankTest, NineHundredFiftyCannotBreakAndAWinFillsTheBank) {
 }
 
 TEST_F(PiggyBankTest, BreakingForAWatchedAdPaysExactlyTheCapacityAtOnce) {
-  Fill();
+  FillAds();
   Data::SetCoinPiggyBank(1000);
   Data::SetCoinTotal(35);
   PiggyBankPopup* popup = OpenBank();

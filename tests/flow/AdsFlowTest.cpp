@@ -28,26 +28,7 @@ class AdsFlowTest : public test::GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
-    Fill();
-  }
-  void Fill() {
-    AdNetworkConfig& c = engine->System<LocalAdNetwork>().Config();
-    c.fill = 1;
-    c.latency = 0.1;
-    c.initLatency = 0.1;
-    c.rewardSeconds = 1;
-  }
-  HouseAdScreen* Ad() const { return engine->FindObjectOfType<HouseAdScreen>(); }
-  // Waits for the house ad's Close button and presses it.
-  bool CloseAd(float seconds = 5) {
-    bool ready = StepUntil(
-        [&] {
-          HouseAdScreen* ad = Ad();
-          return ad && ad->CloseButton() && ad->CloseButton()->GetNode()->ActiveInHierarchy() &&
-                 ad->CloseButton()->IsInteractable();
-        },
-        static_cast<int>(seconds * 60));
-    return ready && Press(HouseAdScreen::kCloseButtonName, Ad()->GetNode());
+    FillAds();
   }
   WinPopup* WinLevel() {
     StartFromHome();
@@ -64,7 +45,7 @@ TEST_F(AdsFlowTest, TheSecondStartShowsAnAppOpenAdAndHomeOpensWhenItCloses) {
   ASSERT_TRUE(UntilScene("HomeScene"));
   EXPECT_EQ(Ads::Requests().openAds, 0);
   RestartGame();
-  Fill();
+  FillAds();
   Seconds(6.2f);
   EXPECT_EQ(Ads::Requests().openAds, 1);
   ASSERT_TRUE(StepUntil([&] { return Ad() != nullptr; }, 30));
@@ -250,7 +231,7 @@ TEST_F(AdsFlowTest, ABackEndNamedAfterStartUpServesFromTheNextStartAndEveryConti
   // The next start serves the back end the remote settings name.
   Log::SetListener(earlier);
   RestartGame();
-  Fill();
+  FillAds();
   ASSERT_TRUE(untilBackEndStarted());
   EXPECT_TRUE(MaxController::Instance()->Started());
   EXPECT_FALSE(AdMobController::Instance()->Started());

@@ -50,24 +50,6 @@ using test::Row;
 class AnalyticsCatalogueTest : public test::GameFixture {
  protected:
   LocalAdNetwork& Network() { return engine->System<LocalAdNetwork>(); }
-  void Fill() {
-    AdNetworkConfig& c = Network().Config();
-    c.fill = 1;
-    c.latency = 0.1;
-    c.initLatency = 0.1;
-    c.rewardSeconds = 1;
-  }
-  HouseAdScreen* Ad() const { return engine->FindObjectOfType<HouseAdScreen>(); }
-  bool CloseAd(float seconds = 5) {
-    bool ready = StepUntil(
-        [&] {
-          HouseAdScreen* ad = Ad();
-          return ad && ad->CloseButton() && ad->CloseButton()->GetNode()->ActiveInHierarchy() &&
-                 ad->CloseButton()->IsInteractable();
-        },
-        static_cast<int>(seconds * 60));
-    return ready && Press(HouseAdScreen::kCloseButtonName, Ad()->GetNode());
-  }
   // Closes a full-screen ad if one opens soon (the interval may or may not have passed).
   void CloseAdIfShown() {
     if (StepUntil([&] { return Ad() != nullptr; }, 30)) {
@@ -248,7 +230,7 @@ class AnalyticsCatalogueTest : public test::GameFixture {
     std::ofstream(Dir().File(RemoteConfigClient::kActiveFileName)) << R"({"vex_mediation":"applovin"})";
     std::ofstream(Dir().File(RemoteConfigClient::kFileName)) << R"({"vex_mediation":"applovin"})";
     RestartGame();
-    Fill();
+    FillAds();
     ASSERT_TRUE(StepUntil([&] {
       RemoteConfigClient::WaitIdle();
       return Ad() != nullptr;
@@ -267,7 +249,7 @@ class AnalyticsCatalogueTest : public test::GameFixture {
 };
 
 TEST_F(AnalyticsCatalogueTest, EveryEventOfTheBuiltScreensGoesOutAsCatalogued) {
-  Fill();
+  FillAds();
   Play();
   if (HasFatalFailure()) return;
   const std::vector<Json> lines = Lines();

@@ -10,6 +10,7 @@
 #include "level/LevelSolver.h"
 #include "level/RoomTower.h"
 #include "level/VisitTower.h"
+#include "platform/ads/HouseAdScreen.h"
 #include "platform/ads/LocalAdNetwork.h"
 #include "platform/ads/MediationSdk.h"
 #include "platform/core/CommandLine.h"
@@ -23,6 +24,7 @@
 #include "platform/systems/GameSystems.h"
 #include "platform/telemetry/AnalyticsClient.h"
 #include "platform/telemetry/RemoteConfigClient.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "services/CheckInternet.h"
@@ -141,6 +143,27 @@ bool GameFixture::PressWhenShown(Popup* popup, const std::string& name, float se
       },
       static_cast<int>(seconds * 60));
   return shown && PressIn(popup, name);
+}
+
+void GameFixture::FillAds() {
+  AdNetworkConfig& c = engine->System<LocalAdNetwork>().Config();
+  c.fill = 1;
+  c.latency = 0.1;
+  c.initLatency = 0.1;
+  c.rewardSeconds = 1;
+}
+
+HouseAdScreen* GameFixture::Ad() const { return engine->FindObjectOfType<HouseAdScreen>(); }
+
+bool GameFixture::CloseAd(float seconds) {
+  bool ready = StepUntil(
+      [&] {
+        HouseAdScreen* ad = Ad();
+        return ad && ad->CloseButton() && ad->CloseButton()->GetNode()->ActiveInHierarchy() &&
+               ad->CloseButton()->IsInteractable();
+      },
+      static_cast<int>(seconds * 60));
+  return ready && Press(HouseAdScreen::kCloseButtonName, Ad()->GetNode());
 }
 
 void GameFixture::PressAndMove(InputInjector& input, Vec2 from, Vec2 to) {

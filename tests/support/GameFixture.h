@@ -13,6 +13,7 @@
 namespace kb {
 
 class GameController;
+class HouseAdScreen;
 class InputInjector;
 class Popup;
 
@@ -32,6 +33,13 @@ class GameFixture : public FlowFixture {
   // The live events' windows closed for this test: their wheels and tokens pay coins at random,
   // so a test of the bot's other coin flows runs without them, whatever today's date.
   static void CloseLiveEvents();
+
+  // The local ad network fills every request, quickly, and a rewarded ad counts after 1 s.
+  void FillAds();
+  // The house ad on screen, if one is.
+  HouseAdScreen* Ad() const;
+  // Waits for the house ad's Close button and presses it.
+  bool CloseAd(float seconds = 5);
 
   bool UntilScene(const std::string& scene, float seconds = 20);
   // Until the game scene plays a level and the player could drag the hero.

@@ -38,7 +38,6 @@ class SkinShopTest : public test::GameFixture {
     return item;
   }
   bool Tap(SkinItem* item, const std::string& part) { return item && Press(part, item->GetNode()); }
-  HouseAdScreen* Ad() const { return engine->FindObjectOfType<HouseAdScreen>(); }
 };
 
 TEST_F(SkinShopTest, BuyingWithExactlyThePriceWearsTheSkinAndGreysTheOthers) {
