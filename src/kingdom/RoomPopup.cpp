@@ -4,6 +4,7 @@
 
 #include "kingdom/Furniture.h"
 #include "kingdom/KingdomArt.h"
+#include "kingdom/KingdomCard.h"
 #include "kingdom/KingdomCatalogue.h"
 #include "kingdom/Room.h"
 #include "kingdom/RoomCollectionItem.h"
@@ -26,9 +27,8 @@
 namespace kb {
 
 namespace {
-constexpr Vec2 kCard{1040, 1800};
-constexpr Vec2 kView{980, 1000};
-constexpr float kViewY = 150;
+constexpr Vec2 kCard = KingdomCard::kSize;
+constexpr Vec2 kView = KingdomCard::kView;
 constexpr float kSlotX[] = {-330, 0, 330};
 constexpr float kSlotY = -190;
 constexpr float kButtonY = -400;
@@ -49,16 +49,7 @@ Button* PriceButton(Node* parent, const std::string& name, Color face, Vec2 at, 
 
 Popup* RoomPopup::Create(Node* parent) {
   auto* popup = PopupLayout::CreateWithTerm<RoomPopup>(parent, "RoomPopup", kCard, "Factory");
-  Node* card = PopupLayout::Card(popup);
-  PopupLayout::CloseCorner(popup, kCard);
-  UiStyle::CreateCoinCounter(card, {-300, 770});
-  Image* frame = UiFactory::CreateImage(card, "View", kView + Vec2{16, 16}, Palette::Outline, Image::ShapeKind::RoundedRect);
-  frame->SetCornerRadius(20);
-  frame->SetRaycastTarget(false);
-  frame->GetRectTransform()->SetAnchoredPosition({0, kViewY});
-  Node* view = UiFactory::CreateRect(frame->GetNode(), "Rooms", kView)->GetNode();
-  view->AddComponent<ClipRect>()->SetLocalRect(Rect::FromCenter({0, 0}, kView));
-  popup->view.Reset(view);
+  popup->view.Reset(KingdomCard::Build(popup, "Rooms"));
   return popup;
 }
 

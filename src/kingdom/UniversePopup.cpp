@@ -4,6 +4,7 @@
 
 #include "kingdom/KingdomArt.h"
 #include "kingdom/KingdomBadge.h"
+#include "kingdom/KingdomCard.h"
 #include "kingdom/KingdomCatalogue.h"
 #include "kingdom/World.h"
 #include "platform/core/Node.h"
@@ -23,9 +24,9 @@
 namespace kb {
 
 namespace {
-constexpr Vec2 kCard{1040, 1800};
-constexpr Vec2 kView{980, 1000};
-constexpr float kViewY = 150;
+constexpr Vec2 kCard = KingdomCard::kSize;
+constexpr Vec2 kView = KingdomCard::kView;
+constexpr float kViewY = KingdomCard::kViewY;
 constexpr Vec2 kSlots[UniversePopup::kCastleSlots] = {{-320, -60}, {0, -10}, {320, -60}};
 constexpr Vec2 kBuildSize{280, 110};
 constexpr float kBuildY = -390;
@@ -33,22 +34,14 @@ constexpr Vec2 kTab{150, 180};
 constexpr float kTabsY = -600;
 
 void SetTerm(Label* label, const char* term, const std::string& value = {}) {
-  UiStyle::Localize(label, term);
-  if (!value.empty()) label->GetNode()->GetComponent<LocalizedTerm>()->SetParameter("VALUE", value);
+  UiStyle::Localize(label, term, value.empty() ? TermParams{} : TermParams{{"VALUE", value}});
 }
 }  // namespace
 
 Popup* UniversePopup::Create(Node* parent) {
   auto* popup = PopupLayout::CreateWithTerm<UniversePopup>(parent, "UniversePopup", kCard, "Kingdom");
+  popup->view.Reset(KingdomCard::Build(popup, "Worlds"));
   Node* card = PopupLayout::Card(popup);
-  PopupLayout::CloseCorner(popup, kCard);
-  UiStyle::CreateCoinCounter(card, {-300, 770});
-  Image* frame = UiFactory::CreateImage(card, "View", kView + Vec2{16, 16}, Palette::Outline, Image::ShapeKind::RoundedRect);
-  frame->SetCornerRadius(20);
-  frame->SetRaycastTarget(false);
-  frame->GetRectTransform()->SetAnchoredPosition({0, kViewY});
-  popup->view.Reset(UiFactory::CreateRect(frame->GetNode(), "Worlds", kView)->GetNode());
-  popup->view->AddComponent<ClipRect>()->SetLocalRect(Rect::FromCenter({0, 0}, kView));
   popup->worldName.Reset(UiStyle::CreateHeadline(card, "WorldName", "", 64, {700, 90}, {0, kViewY + kView.y / 2 - 60}));
   popup->worldName->GetNode()->SetAsLastSibling();
 
