@@ -130,28 +130,45 @@ TEST(WindowDraw, WithoutAGpuTheWindowShowsWhatOffscreenDraws) {
       p.Text("Keepbreaker 42%", {0, 1000, 1080, 200}, text);
       r.EndFrame();
     };
+    // The window's own pixels, every one: the frame scaled to 540x960, nearest pixel.
+    auto wrongWindowPixels = [&](const std::vector<uint32_t>& frame /* RGBA8888 */) {
+      SDL_Surface* shown = SDL_GetWindowSurface(window->Window());
+      if (!shown) return -1;
+      int wrong = 0;
+      for (int wy = 0; wy < 960; ++wy)
+        for (int wx = 0; wx < 540; ++wx) {
+          uint32_t px = static_cast<uint32_t*>(shown->pixels)[wy * (shown->pitch / 4) + wx] & 0xffffff;
+          if (px != frame[size_t(wy * 2 + 1) * 1080 + size_t(wx * 2 + 1)] >> 8 && wrong++ < 5)
+            ADD_FAILURE() << "window pixel " << wx << "," << wy;
+        }
+      return wrong;
+    };
+    // A frame read back is drawn whole, as offscreen.
     for (float shift : {0.0f, 37.0f}) {
+      window->DrawNextFrameWhole();
       draw(*window, shift);
       draw(*offscreen, shift);
       EXPECT_TRUE(window->ReadPixels() == offscreen->ReadPixels()) << "frame shifted by " << shift;
+      EXPECT_EQ(wrongWindowPixels(offscreen->ReadPixels()), 0) << "frame shifted by " << shift;
     }
-    // The window's own pixels, every one: the frame scaled to 540x960, nearest pixel, after a second
-    // frame in which only the band of the moved card changed (the rows around it were not sent).
-    SDL_Surface* shown = SDL_GetWindowSurface(window->Window());
-    ASSERT_TRUE(shown);
-    std::vector<uint32_t> frame = offscreen->ReadPixels();  // RGBA8888
-    auto rgb = [](uint32_t rgba) { return rgba >> 8; };
-    int wrong = 0;
-    for (int wy = 0; wy < 960; ++wy)
-      for (int wx = 0; wx < 540; ++wx) {
-        uint32_t px = static_cast<uint32_t*>(shown->pixels)[wy * (shown->pitch / 4) + wx] & 0xffffff;
-        if (px != rgb(frame[size_t(wy * 2 + 1) * 1080 + size_t(wx * 2 + 1)]) && wrong++ < 5)
-          ADD_FAILURE() << "window pixel " << wx << "," << wy;
-      }
-    EXPECT_EQ(wrong, 0);
+    // Other frames go into the window's pixels straight, only the rows it shows and only those that
+    // changed (in the second, the band of the moved card).
+    for (float shift : {0.0f, 37.0f}) {
+      draw(*window, shift);
+      draw(*offscreen, shift);
+      EXPECT_EQ(wrongWindowPixels(offscreen->ReadPixels()), 0) << "frame shifted by " << shift;
+    }
     uint64_t still = window->StillFrames();
     draw(*window, 37.0f);
     EXPECT_EQ(window->StillFrames(), still + 1) << "the same frame again sends nothing";
+    // The same frame again, read back, after it went to the window straight: the rows the window
+    // got are drawn into the frame too.
+    draw(*window, 0.0f);
+    window->DrawNextFrameWhole();
+    draw(*window, 0.0f);
+    draw(*offscreen, 0.0f);
+    EXPECT_TRUE(window->ReadPixels() == offscreen->ReadPixels()) << "a whole frame after straight ones";
+    EXPECT_EQ(wrongWindowPixels(offscreen->ReadPixels()), 0);
   }
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
   // One virtual server for both: servers started side by side by parallel tests collide.

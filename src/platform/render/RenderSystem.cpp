@@ -99,6 +99,7 @@ void RenderSystem::Step() {
     if (c->IsActiveAndEnabled()) cameras.push_back(c);
   std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->Depth() < b->Depth(); });
 
+  if (!shot.empty()) _renderer->DrawNextFrameWhole();
   _renderer->BeginFrame(cameras.empty() ? Color::Black() : cameras.front()->BackgroundColor());
 
   std::vector<Entry> entries;

@@ -42,6 +42,9 @@ class Renderer {
   // A white texture of the text (colour it through the vertices); cached by the back end.
   virtual TextureId TextTexture(const std::string& utf8, const TextStyle& style, Vec2* pixelSize) = 0;
   virtual Vec2 MeasureText(const std::string& utf8, const TextStyle& style) = 0;
+  // The next frame will be read back (a screenshot, ReadPixels): every row of it is drawn, also
+  // where a window shows fewer rows than the frame has. Call before its BeginFrame.
+  virtual void DrawNextFrameWhole() {}
   // Writes the last drawn frame as a PNG. False (and a log line) on failure.
   virtual bool SaveScreenshot(const std::string& path) = 0;
   // The last drawn frame as 0xRRGGBBAA per pixel, row by row from the top.

@@ -108,6 +108,11 @@ void ScanlineRaster::SetTarget(uint32_t* pixels, int width, int height, int pitc
   SetClip(nullptr);
 }
 
+void ScanlineRaster::ShowEveryNthRow(int stride, int phase) {
+  _rowStride = std::max(1, stride);
+  _rowPhase = std::clamp(phase, 0, _rowStride - 1);
+}
+
 void ScanlineRaster::SetClip(const Box* clip) {
   if (!clip) {
     _clip = {0, 0, _width, _height};
@@ -121,7 +126,7 @@ void ScanlineRaster::Clear(uint32_t rgb) {
   if (!_spans) return;
   for (int y = 0; y < _height; ++y) {
     _spans[size_t(y) * kRowCapacity] = Span{0, uint16_t(_width), rgb | 0xff000000u};
-    _counts[size_t(y)] = 1;
+    _counts[size_t(y)] = (y - _rowPhase) % _rowStride == 0;
   }
   _images.clear();
   _queuedFirst = 0;
@@ -200,7 +205,7 @@ bool ScanlineRaster::TryRect(const Point* t0, const Point* t1, uint32_t argb) {
   x1 = std::min<int64_t>(x1, _clip.x1);
   if (x0 >= x1) return true;
   Queue(ya, yb);
-  for (int y = ya; y < yb; ++y) Push(y, Span{uint16_t(x0), uint16_t(x1), argb});
+  for (int y = int(FirstShown(ya)); y < yb; y += _rowStride) Push(y, Span{uint16_t(x0), uint16_t(x1), argb});
   return true;
 }
 
@@ -224,15 +229,16 @@ void ScanlineRaster::Polygon(const Point* pts, int count, uint32_t argb) {
     turns += lastDir && dir != lastDir;
     lastDir = dir;
     if (dir < 0) std::swap(a, b);
-    // A row is crossed while its centre y + 0.5 lies in [a.y, b.y).
-    int64_t y = std::max<int64_t>(a.y, _clip.y0), yEnd = std::min<int64_t>(b.y, _clip.y1);
+    // A row is crossed while its centre y + 0.5 lies in [a.y, b.y); only rows drawn count.
+    int64_t y = FirstShown(std::max<int64_t>(a.y, _clip.y0)), yEnd = std::min<int64_t>(b.y, _clip.y1);
     if (y >= yEnd) continue;
     // First pixel whose centre x + 0.5 is at or right of the edge on row y: ceil(n / denom).
     int64_t dx = b.x - a.x, dy = b.y - a.y, denom = 2 * dy;
     int64_t n = 2 * a.x * dy - dy + (2 * (y - a.y) + 1) * dx;
     int64_t q = -FloorDiv(-n, denom);
-    int64_t stepQ = FloorDiv(2 * dx, denom);
-    _edges.push_back({y, yEnd, dir, q, q * denom - n, denom, stepQ, 2 * dx - stepQ * denom});
+    // Stepped from one row drawn to the next.
+    const int64_t rise = 2 * dx * _rowStride, stepQ = FloorDiv(rise, denom);
+    _edges.push_back({y, yEnd, dir, q, q * denom - n, denom, stepQ, rise - stepQ * denom});
     down += dir > 0;
   }
   turns += lastDir != firstDir;
@@ -261,7 +267,7 @@ void ScanlineRaster::Polygon(const Point* pts, int count, uint32_t argb) {
       while (l != lEnd && l->yEnd <= y) ++l;
       while (r != rEnd && r->yEnd <= y) ++r;
       if (l == lEnd || r == rEnd) break;
-      for (const int64_t stop = std::min(l->yEnd, r->yEnd); y < stop; ++y) {
+      for (const int64_t stop = std::min(l->yEnd, r->yEnd); y < stop; y += _rowStride) {
         AddSpan(int(y), std::min(l->q, r->q), std::max(l->q, r->q), argb);
         step(*l);
         step(*r);
@@ -274,7 +280,7 @@ void ScanlineRaster::Polygon(const Point* pts, int count, uint32_t argb) {
   for (const Edge& e : _edges) yEnd = std::max(yEnd, e.yEnd);
   size_t next = 0;  // edges before it have started
   _active.clear();
-  for (int64_t y = _edges[0].y; y < yEnd; ++y) {
+  for (int64_t y = _edges[0].y; y < yEnd; y += _rowStride) {
     if (_active.empty() && next < _edges.size()) y = std::max(y, _edges[next].y);
     while (next < _edges.size() && _edges[next].y == y) _active.push_back(uint32_t(next++));
     std::erase_if(_active, [&](uint32_t i) { return _edges[i].yEnd <= y; });
@@ -366,7 +372,7 @@ void ScanlineRaster::DrawImage(const uint32_t* image, int width, int height, int
     // like a shape and is drawn from its runs when the row is written.
     if (_images.size() + size_t(cy1 - cy0) > kImageSpanLimit) FlushAll();
     Queue(cy0, cy1);
-    for (int y = cy0; y < cy1; ++y) {
+    for (int y = int(FirstShown(cy0)); y < cy1; y += _rowStride) {
       const size_t ty = size_t(y - y0);
       const ImageRuns::Run *first = runs->runs.data() + runs->rowFirst[ty], *last = runs->runs.data() + runs->rowFirst[ty + 1];
       if (first == last) continue;
@@ -449,23 +455,40 @@ void StreamRow(uint32_t* dst, const uint32_t* src, int n) {
 
 }  // namespace
 
+template <int kShift>
 void ScanlineRaster::DrawImageRow(uint32_t* line, const ImageRow& row) {
   const uint32_t ta = row.tint >> 24, solid = (row.tint & 0x00ffffffu) | ta << 24;  // opaque white tinted
   const bool coloured = (row.tint & 0x00ffffffu) != 0x00ffffffu;
   for (const ImageRuns::Run* run = row.first; run != row.last; ++run) {
-    const int ra = std::max(row.x0 + run->x0, row.cx0), rb = std::min(row.x0 + run->x1, row.cx1);
+    const int ra = std::max(row.x0 + run->x0, row.cx0) >> kShift, rb = std::min(row.x0 + run->x1, row.cx1) >> kShift;
     if (ra >= rb) continue;
     if (!run->white) {
-      const uint32_t* src = row.pixels + (ra - row.x0);
+      // Pixel i of the line is column (i << kShift) | kShift of the row.
+      const uint32_t* src = row.pixels + ((ra << kShift) | kShift) - row.x0;
       if (coloured)
-        for (int x = ra; x < rb; ++x) PutTinted<true>(line + x, *src++, row.tint);
+        for (int x = ra; x < rb; ++x, src += 1 << kShift) PutTinted<true>(line + x, *src, row.tint);
       else
-        for (int x = ra; x < rb; ++x) PutTinted<false>(line + x, *src++, row.tint);
+        for (int x = ra; x < rb; ++x, src += 1 << kShift) PutTinted<false>(line + x, *src, row.tint);
     } else if (ta == 255) {
       Fill(line + ra, line + rb, solid);
     } else {
       Blend(line + ra, line + rb, solid);
     }
+  }
+}
+
+// The spans in drawing order over a line of the row (kShift 1: of its odd columns; a span [x0, x1)
+// covers those of them at [x0 >> 1, x1 >> 1)).
+template <int kShift>
+void ScanlineRaster::PutRow(uint32_t* line, const Span* spans, uint32_t n) {
+  for (const Span* s = spans; s != spans + n; ++s) {
+    const uint32_t alpha = s->argb >> 24;
+    if (alpha == 255)
+      Fill(line + (s->x0 >> kShift), line + (s->x1 >> kShift), s->argb);
+    else if (alpha)
+      Blend(line + (s->x0 >> kShift), line + (s->x1 >> kShift), s->argb);
+    else
+      DrawImageRow<kShift>(line, _images[s->argb]);
   }
 }
 
@@ -501,26 +524,37 @@ void ScanlineRaster::FlushRow(int y, bool done) {
       images = (images ^ v) * 0x9E3779B97F4A7C15ull + (images >> 29);
   }
   uint64_t& writtenImages = _writtenImages[size_t(y)];
-  if (remember && writtenCount == n && writtenImages == images && std::memcmp(written, row + first, n * sizeof(Span)) == 0) {
+  // With a sink, what a row was last written from is what the sink got: only the frame's end
+  // may leave such a row alone, a row written early must be in the target.
+  const bool sunk = done && _sink;
+  if (remember && (sunk || !_sink) && writtenCount == n && writtenImages == images &&
+      std::memcmp(written, row + first, n * sizeof(Span)) == 0) {
     count = 0;
     return;
   }
-  MarkChanged(y, y + 1);
+  if (sunk)
+    _changedRows[size_t(y)] = 0;  // the sink has it as it is now, whatever was drawn before
+  else
+    MarkChanged(y, y + 1);
   if (remember) std::memcpy(written, row + first, n * sizeof(Span));
   writtenCount = uint16_t(remember ? n : 0);
   writtenImages = images;
   uint32_t* line = whole ? _line.data() : target;
-  for (uint32_t i = first; i < count; ++i) {
-    const Span& s = row[i];
-    const uint32_t alpha = s.argb >> 24;
-    if (alpha == 255)
-      Fill(line + s.x0, line + s.x1, s.argb);
-    else if (alpha)
-      Blend(line + s.x0, line + s.x1, s.argb);
-    else
-      DrawImageRow(line, _images[s.argb]);
+  if (sunk && _oddColumns) {
+    if (whole) {
+      PutRow<1>(line, row + first, n);
+    } else {
+      // Drawn in place over what the row holds; the sink takes its odd columns.
+      PutRow<0>(target, row + first, n);
+      line = _line.data();
+      for (int i = 0; 2 * i + 1 < _width; ++i) line[i] = target[2 * i + 1];
+    }
+  } else {
+    PutRow<0>(line, row + first, n);
   }
-  if (whole) {
+  if (sunk) {
+    _sink(_sinkContext, y, line);
+  } else if (whole) {
     if (done)
       StreamRow(target, line, _width);
     else

@@ -82,6 +82,20 @@ class ScanlineRaster {
   // The rows changed since the last call; what it returns holds until the next call.
   Rows TakeChangedRows();
 
+  // Only rows phase, phase + stride, phase + 2 stride... are drawn (a window that shows every other
+  // row of the frame); the others get no spans and keep what they showed when last drawn. Stride
+  // 1: every row.
+  void ShowEveryNthRow(int stride, int phase);
+  // Where the rows finished at the end of a frame go instead of the target: a window's pixels,
+  // scaled as it shows them, while the row is still in the cache. The sink gets the row as put
+  // together (the target's own row where it was drawn in place); a row it took does not count as
+  // changed, and a row left as it was is one the sink already has. Null: the target.
+  using RowSink = void (*)(void* context, int y, const uint32_t* row);
+  void SetRowSink(RowSink sink, void* context) { _sink = sink, _sinkContext = context; }
+  // The sink takes only the odd columns (a window at half the frame's width): the rows it gets
+  // hold pixels 1, 3, 5... of the frame's row, and only those are put together.
+  void SetSinkTakesOddColumns(bool on) { _oddColumns = on; }
+
  private:
   struct Point {
     int64_t x, y;
@@ -115,7 +129,11 @@ class ScanlineRaster {
   void Push(int y, Span s);
   void Queue(int64_t y0, int64_t y1);  // rows [y0, y1) may hold spans
   void FlushRow(int y, bool done);
+  // kShift 1: line holds the odd columns only (pixel i is column 2i + 1).
+  template <int kShift>
   void DrawImageRow(uint32_t* line, const ImageRow& row);
+  template <int kShift>
+  void PutRow(uint32_t* line, const Span* spans, uint32_t n);
 
   uint32_t* _pixels = nullptr;
   int _width = 0, _height = 0, _pitch = 0;
@@ -137,6 +155,15 @@ class ScanlineRaster {
   void MarkChanged(int y0, int y1);
   bool _reuseRows = true;
   bool _imagesKeep = false;
+  int _rowStride = 1, _rowPhase = 0;
+  // The first row drawn at or below y.
+  int64_t FirstShown(int64_t y) const {
+    const int64_t m = (_rowPhase - y) % _rowStride;
+    return y + (m < 0 ? m + _rowStride : m);
+  }
+  RowSink _sink = nullptr;
+  bool _oddColumns = false;
+  void* _sinkContext = nullptr;
   static constexpr size_t kImageSpanLimit = 0xffffff;  // indices stay below the alpha byte
   int _queuedFirst = 0, _queuedEnd = 0;  // rows that may hold queued spans
   // Scratch, kept to save allocations.

@@ -9,6 +9,10 @@
 #include <cstring>
 #include <filesystem>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/assets/AssetFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
@@ -215,6 +219,7 @@ void SdlRenderer::BeginFrame(Color clear) {
   if (_target) SDL_SetRenderTarget(_renderer, _target);
   SDL_RenderSetClipRect(_renderer, nullptr);
   if (_surface) {
+    if (_window) PrepareWindowRows();
     _raster.SetClip(nullptr);
     _raster.Clear(Argb(clear));
     return;
@@ -277,62 +282,141 @@ void SdlRenderer::EndFrame() {
   EvictTextCache();
 }
 
-// Nearest pixel, as SDL scales the frame texture; the window's pixels are 32-bit XRGB or ARGB on
-// every display that matters, anything else goes through SDL's blit.
-void SdlRenderer::PresentToWindow() {
-  ScanlineRaster::Rows rows = _raster.TakeChangedRows();
+namespace {
+
+bool WindowTakesFramePixels(const SDL_Surface* window) {
+  const uint32_t format = window->format->format;
+  return format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
+}
+
+}  // namespace
+
+// The window shows the frame scaled to fit, nearest pixel, as SDL scales the frame texture: at half
+// the frame's size, every other row and column. The rows it does not show are not drawn, and those
+// it shows go from the raster's line buffer straight into the window's pixels (32-bit XRGB or ARGB
+// on every display that matters; anything else gets the whole frame through SDL's blit). A frame
+// that is read back (a screenshot) is drawn whole, as offscreen, and copied.
+void SdlRenderer::PrepareWindowRows() {
+  const bool whole = _wholeNext;
+  _wholeNext = false;
+  _windowPixels = nullptr;
+  _raster.ShowEveryNthRow(1, 0);
+  _raster.SetRowSink(nullptr, nullptr);
+  _raster.SetSinkTakesOddColumns(false);
   SDL_Surface* window = SDL_GetWindowSurface(_window);  // made again by SDL after a resize
   if (!window) return;
   if (window->w != _presentedW || window->h != _presentedH) {
-    rows = {0, _height, nullptr};  // a new size shows everything again
+    // A new size, or the display lost what it showed: everything again, the letterbox too.
     _presentedW = window->w;
     _presentedH = window->h;
     SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
+    _sendWholeWindow = true;
+    LetterboxRect(&_boxX, &_boxY, &_boxW, &_boxH);
+    _boxW = std::clamp(_boxW, 0, window->w - std::max(_boxX, 0));
+    _boxH = std::clamp(_boxH, 0, window->h - std::max(_boxY, 0));
+    _boxX = std::max(_boxX, 0), _boxY = std::max(_boxY, 0);
+    _columnOf.resize(size_t(_boxW));
+    for (int i = 0; i < _boxW; ++i) _columnOf[size_t(i)] = int((int64_t(2 * i + 1) * _width) / (2 * int64_t(_boxW)));
+    _frameRowOf.resize(size_t(_boxH));
+    for (int wy = 0; wy < _boxH; ++wy)
+      _frameRowOf[size_t(wy)] = std::min(_height - 1, int((int64_t(2 * wy + 1) * _height) / (2 * int64_t(_boxH))));
+    _windowRowsFrom.assign(size_t(_height) + 1, _boxH);
+    for (int y = 0, wy = 0; y < _height; ++y) {
+      while (wy < _boxH && _frameRowOf[size_t(wy)] < y) ++wy;
+      _windowRowsFrom[size_t(y)] = wy;
+    }
+    // Rows shown at a steady step (every other one at half size) are the only ones drawn; at
+    // other sizes every row is drawn and those shown are taken.
+    auto shown = [&](int y) { return _windowRowsFrom[size_t(y) + 1] > _windowRowsFrom[size_t(y)]; };
+    _rowPhase = 0;
+    while (_rowPhase < _height && !shown(_rowPhase)) ++_rowPhase;
+    _rowStride = 1;
+    while (_rowPhase + _rowStride < _height && !shown(_rowPhase + _rowStride)) ++_rowStride;
+    for (int y = 0; y < _height; ++y)
+      if (shown(y) != (y >= _rowPhase && (y - _rowPhase) % _rowStride == 0)) _rowStride = 1;
+    if (_rowStride == 1) _rowPhase = 0;
+    _sentRows.assign(size_t(_boxH), 0);
+    _raster.Invalidate(0, _height);  // the window holds none of it now
   }
-  if (rows.first >= rows.end) {
+  std::fill(_sentRows.begin(), _sentRows.end(), uint8_t{0});
+  if (!WindowTakesFramePixels(window) || SDL_MUSTLOCK(window) || _boxW <= 0 || _boxH <= 0) return;
+  if (whole) {
+    // The rows the window got straight are not in the frame: all of them again, into the frame.
+    _raster.Invalidate(0, _height);
+    return;
+  }
+  _windowPixels = window;
+  _raster.ShowEveryNthRow(_rowStride, _rowPhase);
+  _raster.SetSinkTakesOddColumns(TakesOddColumns());
+  _raster.SetRowSink(&SdlRenderer::TakeWindowRow, this);
+}
+
+void SdlRenderer::CopyRowToWindow(SDL_Surface* window, int wy, const uint32_t* row, bool scaled) {
+  uint32_t* dst = static_cast<uint32_t*>(window->pixels) + std::ptrdiff_t(_boxY + wy) * (window->pitch / 4) + _boxX;
+  if (_boxW == _width || scaled) {
+    std::memcpy(dst, row, size_t(_boxW) * 4);
+  } else if (2 * _boxW == _width) {
+    // Half the frame's width (the usual desktop window): every odd column.
+    int i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= _boxW; i += 4) {
+      const __m128 a = _mm_loadu_ps(reinterpret_cast<const float*>(row + 2 * i));
+      const __m128 b = _mm_loadu_ps(reinterpret_cast<const float*>(row + 2 * i + 4));
+      _mm_storeu_ps(reinterpret_cast<float*>(dst + i), _mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1)));
+    }
+#endif
+    for (; i < _boxW; ++i) dst[i] = row[2 * i + 1];
+  } else {
+    for (int i = 0; i < _boxW; ++i) dst[i] = row[_columnOf[size_t(i)]];
+  }
+  _sentRows[size_t(wy)] = 1;
+}
+
+void SdlRenderer::TakeWindowRow(void* self, int y, const uint32_t* row) {
+  auto* r = static_cast<SdlRenderer*>(self);
+  for (int wy = r->_windowRowsFrom[size_t(y)]; wy < r->_windowRowsFrom[size_t(y) + 1]; ++wy)
+    r->CopyRowToWindow(r->_windowPixels, wy, row, r->TakesOddColumns());
+}
+
+void SdlRenderer::PresentToWindow() {
+  ScanlineRaster::Rows rows = _raster.TakeChangedRows();
+  _raster.ShowEveryNthRow(1, 0);
+  _raster.SetRowSink(nullptr, nullptr);
+  _raster.SetSinkTakesOddColumns(false);
+  SDL_Surface* window = _windowPixels ? _windowPixels : SDL_GetWindowSurface(_window);
+  _windowPixels = nullptr;
+  if (!window || window->w != _presentedW || window->h != _presentedH) return;  // set up by the next frame
+  // The runs of window rows written, for the display (kept between frames to save allocations;
+  // only the main thread presents).
+  static std::vector<SDL_Rect> sent;
+  sent.clear();
+  if (_sendWholeWindow) sent.push_back({0, 0, window->w, window->h});
+  if (!WindowTakesFramePixels(window)) {
+    SDL_Rect dst{_boxX, _boxY, _boxW, _boxH};
+    SDL_BlitScaled(_surface, nullptr, window, &dst);
+    if (sent.empty()) sent.push_back(dst);
+  } else {
+    if (SDL_MUSTLOCK(window)) SDL_LockSurface(window);
+    // What the raster wrote into the frame rather than the window (early, or all of a whole frame).
+    const uint32_t* frame = static_cast<const uint32_t*>(_surface->pixels);
+    const int framePitch = _surface->pitch / 4;
+    for (int wy = 0; wy < _boxH; ++wy) {
+      const int fy = _frameRowOf[size_t(wy)];
+      if (rows.Changed(fy)) CopyRowToWindow(window, wy, frame + std::ptrdiff_t(fy) * framePitch, false);
+      if (!_sentRows[size_t(wy)] || _sendWholeWindow) continue;
+      if (!sent.empty() && sent.back().y + sent.back().h == _boxY + wy)
+        ++sent.back().h;
+      else
+        sent.push_back({_boxX, _boxY + wy, _boxW, 1});
+    }
+    if (SDL_MUSTLOCK(window)) SDL_UnlockSurface(window);
+  }
+  _sendWholeWindow = false;
+  if (sent.empty()) {
     ++_stillFrames;  // nothing on the screen changed: nothing to send
     return;
   }
-  int x, y, w, h;
-  LetterboxRect(&x, &y, &w, &h);
-  if (w <= 0 || h <= 0) return;
-  // The window rows that show frame rows [first, end).
-  int wy0 = std::clamp(int(int64_t(rows.first) * h / _height), 0, h);
-  int wy1 = std::clamp(int((int64_t(rows.end) * h + _height - 1) / _height), 0, h);
-  const uint32_t format = window->format->format;
-  if (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) {
-    if (int(_columnOf.size()) != w) {
-      _columnOf.resize(size_t(w));
-      for (int i = 0; i < w; ++i) _columnOf[size_t(i)] = int((int64_t(2 * i + 1) * _width) / (2 * int64_t(w)));
-    }
-    if (SDL_MUSTLOCK(window)) SDL_LockSurface(window);
-    const uint32_t* frame = static_cast<const uint32_t*>(_surface->pixels);
-    const int framePitch = _surface->pitch / 4, windowPitch = window->pitch / 4;
-    // Only the window rows whose frame row changed; the runs of them, for the display (kept between
-    // frames to save allocations; only the main thread presents).
-    static std::vector<SDL_Rect> sent;
-    sent.clear();
-    for (int wy = wy0; wy < wy1; ++wy) {
-      const int fy = std::min(_height - 1, int((int64_t(2 * wy + 1) * _height) / (2 * int64_t(h))));
-      if (!rows.Changed(fy)) continue;
-      if (!sent.empty() && sent.back().y + sent.back().h == y + wy)
-        ++sent.back().h;
-      else
-        sent.push_back({x, y + wy, w, 1});
-      const uint32_t* src = frame + std::ptrdiff_t(fy) * framePitch;
-      uint32_t* dst = static_cast<uint32_t*>(window->pixels) + std::ptrdiff_t(y + wy) * windowPitch + x;
-      if (w == _width)
-        std::memcpy(dst, src, size_t(w) * 4);
-      else
-        for (int i = 0; i < w; ++i) dst[i] = src[_columnOf[size_t(i)]];
-    }
-    if (SDL_MUSTLOCK(window)) SDL_UnlockSurface(window);
-    if (!sent.empty()) SDL_UpdateWindowSurfaceRects(_window, sent.data(), int(sent.size()));
-    return;
-  }
-  SDL_Rect dst{x, y, w, h};
-  SDL_BlitScaled(_surface, nullptr, window, &dst);
-  SDL_UpdateWindowSurfaceRects(_window, &dst, 1);
+  SDL_UpdateWindowSurfaceRects(_window, sent.data(), int(sent.size()));
 }
 
 Vec2 SdlRenderer::WindowToTarget(Vec2 p) const {

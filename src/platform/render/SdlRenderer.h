@@ -54,6 +54,7 @@ class SdlRenderer : public Renderer {
   Vec2 TextureSize(TextureId id) const override;
   TextureId TextTexture(const std::string& utf8, const TextStyle& style, Vec2* pixelSize) override;
   Vec2 MeasureText(const std::string& utf8, const TextStyle& style) override;
+  void DrawNextFrameWhole() override { _wholeNext = true; }
   bool SaveScreenshot(const std::string& path) override;
   std::vector<uint32_t> ReadPixels() override;
   // Writes RGBA8888 pixels (as ReadPixels gives them, alpha kept) as a PNG.
@@ -73,8 +74,15 @@ class SdlRenderer : public Renderer {
   bool InitSurface();
   // The window's size in pixels (the target's size offscreen).
   void OutputSize(int* w, int* h) const;
-  // Raster in a window: the rows of the frame that changed, scaled into the window's pixels.
+  // Raster in a window: at a frame's start, which rows of the frame the window shows and where;
+  // at its end, the rows that changed, scaled into the window's pixels and sent.
+  void PrepareWindowRows();
   void PresentToWindow();
+  static void TakeWindowRow(void* self, int y, const uint32_t* row);
+  // Window row wy (of the letterboxed frame) from a row of the frame, or one already scaled.
+  void CopyRowToWindow(SDL_Surface* window, int wy, const uint32_t* row, bool scaled);
+  // At half the frame's size the raster puts together only the window's columns.
+  bool TakesOddColumns() const { return 2 * _boxW == _width && _rowStride == 2 && _rowPhase == 1; }
   static int WatchWindow(void* self, SDL_Event* e);
   TTF_Font* Font(int pixelSize, bool bold, int outline);
   void LetterboxRect(int* x, int* y, int* w, int* h) const;
@@ -120,7 +128,17 @@ class SdlRenderer : public Renderer {
   uint64_t _frame = 0;
   uint64_t _stillFrames = 0;
   int _presentedW = 0, _presentedH = 0;  // the window size the last frame was shown at
-  std::vector<int> _columnOf;            // window column -> frame column, for that size
+  // The window's pixels while a frame is drawn straight into them (null: drawn into _surface), and
+  // where the frame stands in them (letterboxed).
+  SDL_Surface* _windowPixels = nullptr;
+  int _boxX = 0, _boxY = 0, _boxW = 0, _boxH = 0;
+  std::vector<int> _columnOf;          // window column -> frame column
+  std::vector<int> _frameRowOf;        // window row -> frame row
+  std::vector<int> _windowRowsFrom;    // frame row y shows in window rows [from[y], from[y + 1])
+  int _rowStride = 1, _rowPhase = 0;   // the frame rows shown, when at a steady step
+  std::vector<uint8_t> _sentRows;      // per window row: written this frame
+  bool _sendWholeWindow = false;       // the letterbox too (a new size)
+  bool _wholeNext = false;             // the next frame is read back: every row of it drawn
   bool _watching = false;
 };
 

@@ -296,5 +296,95 @@ TEST(ScanlineRaster, ImagesDrawnThroughTheirRunsMatchTheImageItselfUnderLaterSha
   }
 }
 
+TEST(ScanlineRaster, RowsDrawnAtAStepOrSentToASinkMatchTheWholeFrame) {
+  // A window at half the frame's size shows every other row: only those are drawn, and at the
+  // frame's end they go to a sink (the window) instead of the target. Rectangles, round shapes,
+  // crossing polygons, clipped shapes, text, images written at once and crowded rows, over frames
+  // that move, against the same frames drawn whole.
+  const int w = 48, h = 40;
+  const std::vector<uint32_t> img(5 * 3, 0xc0ff8000u);
+  std::vector<uint32_t> text(7 * 5, 0);
+  for (size_t i = 0; i < text.size(); ++i) text[i] = i % 3 ? 0xffffffffu : 0x80ffffffu;
+  const ScanlineRaster::ImageRuns runs = ScanlineRaster::MakeRuns(text.data(), 7, 5, 7);
+  auto scene = [&](ScanlineRaster& r, int frame, bool done) {
+    const float m = float(frame % 4) * 1.5f;
+    r.Clear(0x102030u);
+    r.FillTriangles(Quad(0, 0, float(w), 12).data(), 6, 0xff336699u);
+    r.FillTriangles(Quad(3 + m, 5, 30 + m, 33).data(), 6, 0xff999999u);
+    std::vector<Vertex> fan = Fan(24, 7 + m);
+    for (Vertex& v : fan) v.position = v.position + Vec2{14, 12};
+    r.FillTriangles(fan.data(), int(fan.size()), 0x90ff2020u);
+    const Vec2 star[] = {{30, 3 + m}, {38, 37}, {20, 14}, {44, 14}, {24, 37}};
+    r.FillPolygon(star, 5, 0xff20c040u);
+    ScanlineRaster::Box clip{5, 7, 40, 29};
+    r.SetClip(&clip);
+    r.FillTriangles(Tris({{0, 0 + m}, {48, 9}, {10, 40}}).data(), 3, 0x6000ffffu);
+    r.SetClip(nullptr);
+    r.DrawImage(text.data(), 7, 5, 7, {6 + m, 30}, {13 + m, 35}, {0, 0}, {1, 1}, 0xffffff00u, &runs);
+    if (frame % 3 == 1) {
+      // Someone reads rows early (rows that came the same in the frame before), then draws on.
+      r.FlushRows(8, 15);
+      r.FlushRows(34, 40);
+      r.FillTriangles(Quad(0, 35, float(w), 39).data(), 6, 0x80ffffffu);
+    }
+    if (frame % 3 == 2) r.DrawImage(img.data(), 5, 3, 5, {26, 17}, {41, 26}, {0, 0}, {1, 1}, 0xffffffffu);
+    for (int i = 0; i < 90 * (frame % 2); ++i) {  // more spans than a row holds
+      const float x0 = float((i * 7 + frame) % 44);
+      r.FillTriangles(Quad(x0, 20, x0 + 3, 23).data(), 6, (i % 2 ? 0xff000000u : 0x50000000u) | uint32_t(i) * 2654435761u >> 8);
+    }
+    r.FlushAll(done);
+  };
+  struct Step {
+    int stride, phase;
+    bool oddColumns;  // the sink takes columns 1, 3, 5...
+  };
+  for (Step step : {Step{2, 1, false}, Step{2, 0, false}, Step{3, 2, false}, Step{2, 1, true}}) {
+    SCOPED_TRACE(testing::Message() << "every " << step.stride << " from " << step.phase << (step.oddColumns ? ", odd columns" : ""));
+    std::vector<uint32_t> whole(size_t(w * h)), stepped(size_t(w * h), 0xff0000ffu), window(size_t(w * h), 0xff0000ffu);
+    ScanlineRaster full, part;
+    full.SetTarget(whole.data(), w, h, w);
+    part.SetTarget(stepped.data(), w, h, w);
+    struct Sink {
+      std::vector<uint32_t>* window;
+      int w, rows;
+      bool odd;
+    } sink{&window, w, 0, step.oddColumns};
+    part.SetRowSink([](void* s, int y, const uint32_t* row) {
+      auto* k = static_cast<Sink*>(s);
+      for (int x = 0; x < k->w; ++x)
+        if (!k->odd || x % 2) (*k->window)[size_t(y * k->w + x)] = row[k->odd ? x / 2 : x];
+      ++k->rows;
+    }, &sink);
+    part.ShowEveryNthRow(step.stride, step.phase);
+    part.SetSinkTakesOddColumns(step.oddColumns);
+    for (int frame = 0; frame < 9; ++frame) {
+      SCOPED_TRACE(frame);
+      sink.rows = 0;
+      scene(full, frame, true);
+      scene(part, frame, true);
+      // What the window shows: the rows the sink took, and those the target got and says changed.
+      ScanlineRaster::Rows changed = part.TakeChangedRows();
+      int wrong = 0;
+      for (int y = step.phase; y < h; y += step.stride) {
+        if (changed.Changed(y)) std::copy_n(stepped.begin() + y * w, w, window.begin() + y * w);
+        for (int x = step.oddColumns; x < w; x += 1 + step.oddColumns) wrong += window[size_t(y * w + x)] != whole[size_t(y * w + x)];
+      }
+      EXPECT_EQ(wrong, 0);
+      EXPECT_TRUE(frame % 4 != 0 || sink.rows > 0) << "a frame that moved sends rows";
+    }
+    // The same frame twice: the second time nothing is taken or sent.
+    part.SetImagesKeepTheirPixels(true);  // as the renderer promises
+    scene(part, 0, true);
+    part.TakeChangedRows();
+    sink.rows = 0;
+    scene(part, 0, true);
+    ScanlineRaster::Rows changed = part.TakeChangedRows();
+    EXPECT_EQ(sink.rows, 0);
+    for (int y = 0; y < h; ++y) {
+      EXPECT_FALSE(changed.Changed(y)) << y;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kb
