@@ -17,7 +17,7 @@ for b in "$here"/build-bench/bench_*; do
 done
 
 status=0
-for d in sdl_baseline start_up frame_budget store_kill; do
+for d in sdl_baseline start_up frame_budget store_kill window_cpu; do
   [[ "driver_$d" =~ $filter ]] || continue
   echo "== driver_$d"
   "$here/build-bench/driver_$d" || status=1

@@ -6,8 +6,6 @@
 //   driver_frame_budget [--frames N] [--drawn N] [--rounds N]
 // N frames of the baseline and of update-only play (600), drawn game frames (120), rounds of the
 // baseline and the drawn scenes one after the other (5).
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -54,8 +52,8 @@
 #include <SDL.h>
 
 #include "../LargestLevel.h"
+#include "ChildProcess.h"
 
-extern char** environ;
 namespace fs = std::filesystem;
 using namespace kb;
 using Steady = std::chrono::steady_clock;
@@ -203,20 +201,12 @@ double RunMs(const std::string& exe, std::vector<std::string> args, std::string*
     return ms;
   }
   const std::string outFile = (fs::temp_directory_path() / ("kb-frame-budget-" + std::to_string(getpid()))).string();
-  args.insert(args.begin(), exe);
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t fa;
-  posix_spawn_file_actions_init(&fa);
-  posix_spawn_file_actions_addopen(&fa, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
-  pid_t pid = 0;
+  kb::bench::ChildSetup setup;
+  setup.output = outFile;
   const auto t0 = Steady::now();
-  const int rc = posix_spawn(&pid, exe.c_str(), &fa, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&fa);
+  const pid_t pid = kb::bench::StartChild(exe, std::move(args), setup);
   int status = 0;
-  if (rc != 0 || waitpid(pid, &status, 0) < 0) return -1;
+  if (pid <= 0 || waitpid(pid, &status, 0) < 0) return -1;
   const double ms = std::chrono::duration<double, std::milli>(Steady::now() - t0).count();
   if (output) {
     if (FILE* f = std::fopen(outFile.c_str(), "r")) {

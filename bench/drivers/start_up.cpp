@@ -11,9 +11,7 @@
 //
 //   driver_start_up [--starts N]      (default 21 pairs)
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -25,22 +23,15 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "ChildProcess.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kSignalFd = 3;
-
 double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v.empty() ? -1 : v[v.size() / 2];
-}
-
-int64_t NowNs() {
-  timespec t{};
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return int64_t(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
 
 struct Start {
@@ -48,28 +39,19 @@ struct Start {
   double exitMs = -1;        // -1: did not run or failed
 };
 
-// Runs a program with its output thrown away and a pipe at kSignalFd.
+// Runs a program with its output thrown away and a pipe at its descriptor 3.
 Start Run(const std::string& exe, std::vector<std::string> args) {
   Start out;
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) return out;
-  args.insert(args.begin(), exe);
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t fa;
-  posix_spawn_file_actions_init(&fa);
-  posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_adddup2(&fa, fds[1], kSignalFd);  // the copy loses O_CLOEXEC
-  pid_t pid = 0;
-  const int64_t t0 = NowNs();
-  const int rc = posix_spawn(&pid, exe.c_str(), &fa, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&fa);
+  kb::bench::ChildSetup setup;
+  setup.reportFd = fds[1];
+  const int64_t t0 = kb::bench::MonotonicNs();
+  const pid_t pid = kb::bench::StartChild(exe, std::move(args), setup);
   close(fds[1]);
   std::string line;
   char buf[128];
-  for (ssize_t n; rc == 0 && (n = read(fds[0], buf, sizeof buf)) != 0;) {
+  for (ssize_t n; pid > 0 && (n = read(fds[0], buf, sizeof buf)) != 0;) {
     if (n < 0) {
       if (errno == EINTR) continue;
       break;
@@ -78,8 +60,8 @@ Start Run(const std::string& exe, std::vector<std::string> args) {
   }
   close(fds[0]);
   int status = 0;
-  if (rc != 0 || waitpid(pid, &status, 0) < 0) return out;
-  const int64_t t1 = NowNs();
+  if (pid <= 0 || waitpid(pid, &status, 0) < 0) return out;
+  const int64_t t1 = kb::bench::MonotonicNs();
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return out;
   out.exitMs = double(t1 - t0) / 1e6;
   const std::string key = "first_frame_ns=";
@@ -104,7 +86,7 @@ int main(int argc, char** argv) {
   char pattern[] = "/tmp/kb-start-up-XXXXXX";
   const fs::path data = mkdtemp(pattern);
   const std::string dataDir = (data / "run").string(), shot = (data / "shot.png").string();
-  const std::string fd = std::to_string(kSignalFd);
+  const std::string fd = std::to_string(kb::bench::kChildReportFd);
 
   // The game's runs: the data folder holds a store from the first, as on a player's second start.
   struct Case {

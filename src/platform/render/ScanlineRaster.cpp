@@ -126,7 +126,7 @@ void ScanlineRaster::Clear(uint32_t rgb) {
   if (!_spans) return;
   for (int y = 0; y < _height; ++y) {
     _spans[size_t(y) * kRowCapacity] = Span{0, uint16_t(_width), rgb | 0xff000000u};
-    _counts[size_t(y)] = (y - _rowPhase) % _rowStride == 0;
+    _counts[size_t(y)] = _rowStride == 1 || (y - _rowPhase) % _rowStride == 0;
   }
   _images.clear();
   _queuedFirst = 0;

@@ -158,6 +158,7 @@ class ScanlineRaster {
   int _rowStride = 1, _rowPhase = 0;
   // The first row drawn at or below y.
   int64_t FirstShown(int64_t y) const {
+    if (_rowStride == 1) return y;
     const int64_t m = (_rowPhase - y) % _rowStride;
     return y + (m < 0 ? m + _rowStride : m);
   }
