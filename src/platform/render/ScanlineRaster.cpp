@@ -34,11 +34,32 @@ int64_t FloorDiv(int64_t n, int64_t d) {  // d > 0
   return q * d > n ? q - 1 : q;
 }
 
+#if defined(__x86_64__)
+[[gnu::target("avx2")]] uint32_t* BlendAvx2(uint32_t* p, uint32_t* end, uint32_t srcRB, uint32_t srcAG, uint32_t keep);
+extern const bool kHasAvx2;
+#endif
+
 void Blend(uint32_t* p, uint32_t* end, uint32_t argb) {
   // Weight alpha / 255 as w / 256 with w in 0..256, so two channels share one 32-bit multiply;
-  // the frame ends up as opaque as the source over it.
+  // the frame ends up as opaque as the source over it. No channel's sum passes 0xff00, so the
+  // same sums in 16-bit lanes, 8 or 4 pixels at a time, give the same pixels.
   uint32_t a = argb >> 24, w = a + (a >> 7), keep = 256 - w;
   uint32_t srcRB = (argb & 0x00ff00ffu) * w, srcAG = (0x00ff0000u | ((argb >> 8) & 0xffu)) * w;
+#if defined(__x86_64__)
+  if (end - p >= 8 && kHasAvx2) p = BlendAvx2(p, end, srcRB, srcAG, keep);
+#endif
+#if defined(__SSE2__)
+  if (end - p >= 4) {
+    const __m128i rbSrc = _mm_set1_epi32(int(srcRB)), agSrc = _mm_set1_epi32(int(srcAG));
+    const __m128i k = _mm_set1_epi16(int16_t(keep)), low = _mm_set1_epi32(0x00ff00ff), high = _mm_set1_epi32(int(0xff00ff00u));
+    for (; end - p >= 4; p += 4) {
+      const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+      const __m128i rb = _mm_srli_epi16(_mm_add_epi16(rbSrc, _mm_mullo_epi16(_mm_and_si128(d, low), k)), 8);
+      const __m128i ag = _mm_and_si128(_mm_add_epi16(agSrc, _mm_mullo_epi16(_mm_and_si128(_mm_srli_epi32(d, 8), low), k)), high);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_or_si128(rb, ag));
+    }
+  }
+#endif
   for (; p != end; ++p) {
     uint32_t d = *p;
     uint32_t rb = ((srcRB + (d & 0x00ff00ffu) * keep) >> 8) & 0x00ff00ffu;
@@ -61,10 +82,25 @@ void Blend(uint32_t* p, uint32_t* end, uint32_t argb) {
   for (uint32_t* last = end - 8; p < last; p += 8) _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v);
   _mm256_storeu_si256(reinterpret_cast<__m256i*>(end - 8), v);
 }
-const bool kHasAvx2 = [] {
+extern const bool kHasAvx2 = [] {
   __builtin_cpu_init();  // this runs among the static constructors
   return __builtin_cpu_supports("avx2") != 0;
 }();
+
+// Blend's sums, 8 pixels at a time; returns where it stopped (fewer than 8 left).
+[[gnu::target("avx2")]] uint32_t* BlendAvx2(uint32_t* p, uint32_t* end, uint32_t srcRB, uint32_t srcAG, uint32_t keep) {
+  const __m256i rbSrc = _mm256_set1_epi32(int(srcRB)), agSrc = _mm256_set1_epi32(int(srcAG));
+  const __m256i k = _mm256_set1_epi16(int16_t(keep)), low = _mm256_set1_epi32(0x00ff00ff),
+                high = _mm256_set1_epi32(int(0xff00ff00u));
+  for (; end - p >= 8; p += 8) {
+    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+    const __m256i rb = _mm256_srli_epi16(_mm256_add_epi16(rbSrc, _mm256_mullo_epi16(_mm256_and_si256(d, low), k)), 8);
+    const __m256i ag =
+        _mm256_and_si256(_mm256_add_epi16(agSrc, _mm256_mullo_epi16(_mm256_and_si256(_mm256_srli_epi32(d, 8), low), k)), high);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), _mm256_or_si256(rb, ag));
+  }
+  return p;
+}
 #endif
 
 // Whole 16- or 32-byte stores, the last one overlapping.

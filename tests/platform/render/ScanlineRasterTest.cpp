@@ -296,6 +296,30 @@ TEST(ScanlineRaster, ImagesDrawnThroughTheirRunsMatchTheImageItselfUnderLaterSha
   }
 }
 
+TEST(ScanlineRaster, WideTranslucentSpansBlendAsPixelByPixel) {
+  // Wide spans blend several pixels at a time; they must give what one-pixel spans give, over
+  // every kind of pixel under them.
+  const int w = 48, h = 6;
+  std::vector<uint32_t> under(size_t(w * h));
+  uint32_t seed = 12345;
+  for (uint32_t& p : under) p = seed = seed * 1664525u + 1013904223u;
+  for (uint32_t argb : {0x01ffffffu, 0x40ff8000u, 0x7f123456u, 0x80abcdefu, 0xc8000000u, 0xfe00ff00u}) {
+    SCOPED_TRACE(testing::Message() << std::hex << argb);
+    std::vector<uint32_t> wide = under, narrow = under;
+    ScanlineRaster a, b;
+    a.SetTarget(wide.data(), w, h, w);
+    b.SetTarget(narrow.data(), w, h, w);
+    for (int y = 0; y < h; ++y) {
+      const int x0 = y, x1 = std::min(w, x0 + 3 + 9 * y);  // 3 to 48 pixels
+      a.FillTriangles(Quad(float(x0), float(y), float(x1), float(y + 1)).data(), 6, argb);
+      for (int x = x0; x < x1; ++x) b.FillTriangles(Quad(float(x), float(y), float(x + 1), float(y + 1)).data(), 6, argb);
+    }
+    a.FlushAll();
+    b.FlushAll();
+    EXPECT_EQ(wide, narrow);
+  }
+}
+
 TEST(ScanlineRaster, RowsDrawnAtAStepOrSentToASinkMatchTheWholeFrame) {
   // A window at half the frame's size shows every other row: only those are drawn, and at the
   // frame's end they go to a sink (the window) instead of the target. Rectangles, round shapes,
