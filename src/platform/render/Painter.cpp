@@ -56,7 +56,7 @@ std::vector<Vec2> Triangulate(std::vector<Vec2> pts) {
 
 // Scratch for the geometry of one shape, kept between shapes and frames to save allocations.
 // A Painter lives for one drawable (or one bone); these are only used within one call.
-thread_local std::vector<Vec2> tOutline, tPixels, tTriangles;
+thread_local std::vector<Vec2> tOutline, tPixels, tTriangles, tRing;
 thread_local std::vector<Vertex> tVertices;
 
 // Unit vectors of the corner arcs of a rounded rectangle with `segs` steps per quarter (4 * (segs
@@ -199,8 +199,45 @@ void Painter::FillRoundedRect(const Rect& r, float radius, Color c) {
   Triangles(tris, c);
 }
 
+// The outline's corners pushed out and in by half the width along each corner's bisector (mitred
+// joins, as the sides' overlapping ends make them), the inner loop the other way round so that the
+// nonzero rule leaves the inside empty: one polygon rather than two triangles a side, and no pixel
+// blended twice where two sides meet.
+bool Painter::Ring(const std::vector<Vec2>& points, float width, Color c) {
+  std::vector<Vec2>& corners = tRing;
+  corners.clear();
+  for (const Vec2& p : points)
+    if (corners.empty() || (p - corners.back()).Length() > 1e-4f) corners.push_back(p);
+  while (corners.size() > 1 && (corners.front() - corners.back()).Length() <= 1e-4f) corners.pop_back();
+  const size_t n = corners.size();
+  if (n < 3 || !(width > 0)) return false;
+  const size_t outer = n + 1;  // the outer loop closed, then the inner one, closed the other way
+  corners.resize(2 * outer + 1);
+  auto normal = [&](size_t i) {  // of side i, to its left
+    const Vec2 d = (corners[(i + 1) % n] - corners[i]).Normalized();
+    return Vec2{-d.y, d.x};
+  };
+  std::vector<Vec2> offsets(n);
+  for (size_t i = 0; i < n; ++i) {
+    const Vec2 before = normal((i + n - 1) % n), after = normal(i), bisector = (before + after).Normalized();
+    const float cosHalf = bisector.x * after.x + bisector.y * after.y;
+    if (!(cosHalf > 0.5f)) return false;  // sharper than 120 degrees: a mitre would reach too far
+    offsets[i] = bisector * (width / 2 / cosHalf);
+  }
+  for (size_t i = 0; i <= n; ++i) corners[i] = corners[i % n];
+  for (size_t i = 0; i <= n; ++i) {
+    const size_t k = (n - i) % n;
+    corners[outer + i] = corners[k] - offsets[k];
+  }
+  for (size_t i = 0; i <= n; ++i) corners[i] = corners[i] + offsets[i % n];
+  corners.resize(2 * outer);
+  return Outline(corners.data(), corners.size(), c);
+}
+
 void Painter::OutlineRect(const Rect& r, float width, Color c) {
-  Polyline({{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}}, width, c, true);
+  std::vector<Vec2>& pts = tOutline;
+  pts = {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
+  if (!Ring(pts, width, c)) Polyline(pts, width, c, true);
 }
 
 void Painter::OutlineRoundedRect(const Rect& r, float radius, float width, Color c) {
@@ -208,7 +245,7 @@ void Painter::OutlineRoundedRect(const Rect& r, float radius, float width, Color
   if (!MayShow({r.x - width, r.y - width, r.w + 2 * width, r.h + 2 * width})) return;
   std::vector<Vec2>& pts = tOutline;
   RoundedOutline(r, radius, Segments(radius, 0.25f), pts);
-  Polyline(pts, width, c, true);
+  if (!Ring(pts, width, c)) Polyline(pts, width, c, true);
 }
 
 void Painter::FillEllipse(Vec2 center, Vec2 radii, Color c) {
@@ -235,7 +272,7 @@ void Painter::OutlineCircle(Vec2 center, float radius, float width, Color c) {
   std::vector<Vec2>& pts = tOutline;
   pts.clear();
   for (int i = 0; i < n; ++i) pts.push_back(center + unit[size_t(i)] * radius);
-  Polyline(pts, width, c, true);
+  if (!Ring(pts, width, c)) Polyline(pts, width, c, true);
 }
 
 void Painter::FillPolygon(const std::vector<Vec2>& points, Color c) {

@@ -81,6 +81,9 @@ class Painter {
   void Triangles(const Vec2* points, size_t count, Color c);
   // A filled outline through the renderer's own polygon fill; false when it has none.
   bool Outline(const Vec2* points, size_t count, Color c);
+  // The line round a closed convex outline as one ring through the polygon fill; false when the
+  // back end has none or the outline turns too sharply for it.
+  bool Ring(const std::vector<Vec2>& points, float width, Color c);
   Renderer& _renderer;
   Affine _m;
   float _alpha;

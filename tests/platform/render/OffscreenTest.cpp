@@ -2,8 +2,11 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Painter.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SdlRenderer.h"
@@ -108,6 +111,24 @@ TEST(Offscreen, WhatSdlDrewInOneFrameIsGoneWhenTheNextFrameDrawsWithoutIt) {
     const uint32_t centre = renderer->ReadPixels()[16 * 32 + 16];
     EXPECT_EQ(centre, withTriangle ? 0xffffffffu : 0x808080ffu) << (withTriangle ? "with" : "without") << " the triangle";
   }
+}
+
+TEST(Offscreen, TranslucentOutlinesBlendEachPixelOnce) {
+  // Where an outline's sides meet, no pixel may get the colour twice: over black, a half-white
+  // line leaves one grey, corners and curves included.
+  auto r = SdlRenderer::CreateOffscreen(400, 400);
+  ASSERT_TRUE(r);
+  r->BeginFrame(Color::Black());
+  Painter p(*r, Affine{1, 0, 0, -1, 0, 400});
+  const Color half(1, 1, 1, 0.5f);
+  p.OutlineRect({20, 20, 150, 100}, 9, half);
+  p.OutlineRoundedRect({200, 20, 170, 120}, 40, 12, half);
+  p.OutlineCircle({110, 270}, 80, 10, half);
+  p.OutlineRoundedRect({220, 200, 150, 150}, 75, 7, half);  // round all the way
+  r->EndFrame();
+  std::set<uint32_t> colours;
+  for (uint32_t px : r->ReadPixels()) colours.insert(px);
+  EXPECT_EQ(colours.size(), 2u) << "black and one grey";
 }
 
 }  // namespace
