@@ -204,7 +204,11 @@ void ScanlineRaster::FillPolygon(const Vec2* points, int count, uint32_t argb) {
 [[gnu::always_inline]] inline void ScanlineRaster::AddSpan(int y, int64_t x0, int64_t x1, uint32_t argb) {
   x0 = std::max<int64_t>(x0, _clip.x0);
   x1 = std::min<int64_t>(x1, _clip.x1);
-  if (x0 < x1) Push(y, Span{uint16_t(x0), uint16_t(x1), argb});
+  if (x0 >= x1) return;
+  if (_collecting) [[unlikely]]
+    _collecting->push_back({y, int(x0), int(x1)});
+  else
+    Push(y, Span{uint16_t(x0), uint16_t(x1), argb});
 }
 
 void ScanlineRaster::Queue(int64_t y0, int64_t y1) {
@@ -433,6 +437,51 @@ void ScanlineRaster::DrawImage(const uint32_t* image, int width, int height, int
     const uint32_t* src = image + std::ptrdiff_t(texel(y, y0, y1, uvA.y, uvB.y, height)) * pitch;
     uint32_t* line = _pixels + std::ptrdiff_t(y) * _pitch;
     for (int x = cx0; x < cx1; ++x) PutTinted<true>(line + x, src[_columns[size_t(x - cx0)]], tint);
+  }
+}
+
+void ScanlineRaster::DrawImageTriangles(const uint32_t* image, int width, int height, int pitch, const Vertex* v,
+                                        int count, uint32_t tint) {
+  if (!_pixels || !image || width <= 0 || height <= 0 || (tint >> 24) == 0 || _clip.x0 >= _clip.x1) return;
+  for (int i = 0; i + 3 <= count; i += 3) {
+    Point pts[3];
+    bool finite = true;
+    for (int k = 0; k < 3; ++k)
+      finite = finite && Snap(v[i + k].position, &pts[k].x, &pts[k].y) && std::isfinite(v[i + k].uv.x) &&
+               std::isfinite(v[i + k].uv.y);
+    if (!finite) continue;
+    // uv at a point of the target: the same weights of the corners' uv as of their positions.
+    const double ax = v[i].position.x, ay = v[i].position.y;
+    const double e1x = v[i + 1].position.x - ax, e1y = v[i + 1].position.y - ay;
+    const double e2x = v[i + 2].position.x - ax, e2y = v[i + 2].position.y - ay;
+    const double det = e1x * e2y - e1y * e2x;
+    if (!(std::fabs(det) > 1e-9)) continue;
+    const double du1 = v[i + 1].uv.x - v[i].uv.x, dv1 = v[i + 1].uv.y - v[i].uv.y;
+    const double du2 = v[i + 2].uv.x - v[i].uv.x, dv2 = v[i + 2].uv.y - v[i].uv.y;
+    // d(weight)/dx and /dy of the second and third corner, then of u and v, in texels.
+    const double w1x = e2y / det, w1y = -e2x / det, w2x = -e1y / det, w2y = e1x / det;
+    const double ux = (du1 * w1x + du2 * w2x) * width, uy = (du1 * w1y + du2 * w2y) * width;
+    const double vx = (dv1 * w1x + dv2 * w2x) * height, vy = (dv1 * w1y + dv2 * w2y) * height;
+    _runs.clear();
+    _collecting = &_runs;
+    Polygon(pts, 3, 0);
+    _collecting = nullptr;
+    if (_runs.empty()) continue;
+    int y0 = _runs.front().y, y1 = y0 + 1;
+    for (const Run& r : _runs) y0 = std::min(y0, r.y), y1 = std::max(y1, r.y + 1);
+    FlushRows(y0, y1);
+    Invalidate(y0, y1);
+    for (const Run& r : _runs) {
+      // At the centre of the run's first pixel, then a pixel at a time.
+      const double px = r.x0 + 0.5 - ax, py = r.y + 0.5 - ay;
+      double u = v[i].uv.x * width + ux * px + uy * py, t = v[i].uv.y * height + vx * px + vy * py;
+      uint32_t* line = _pixels + std::ptrdiff_t(r.y) * _pitch;
+      for (int x = r.x0; x < r.x1; ++x, u += ux, t += vx) {
+        const int tx = int(std::clamp(std::floor(u), 0.0, double(width - 1)));
+        const int ty = int(std::clamp(std::floor(t), 0.0, double(height - 1)));
+        PutTinted<true>(line + x, image[std::ptrdiff_t(ty) * pitch + tx], tint);
+      }
+    }
   }
 }
 

@@ -59,6 +59,11 @@ class ScanlineRaster {
   // the image is written at once.
   void DrawImage(const uint32_t* image, int width, int height, int pitch, Vec2 a, Vec2 b, Vec2 uvA, Vec2 uvB,
                  uint32_t tint, const ImageRuns* runs = nullptr);
+  // An ARGB image mapped over triangles (three vertices each; positions and uv are read), its
+  // colour multiplied by tint and blended over, nearest pixel: turned and sheared images. The
+  // pixels a triangle covers are those a shape of it covers; they are written at once.
+  void DrawImageTriangles(const uint32_t* image, int width, int height, int pitch, const Vertex* vertices, int count,
+                          uint32_t tint);
   // Writes what is queued for rows [y0, y1). `done`: nothing reads these rows again this frame
   // (the end of a frame), so finished rows are written past the cache.
   void FlushRows(int y0, int y1, bool done = false);
@@ -172,6 +177,11 @@ class ScanlineRaster {
   std::vector<Edge> _edges, _chain;
   std::vector<uint32_t> _active;
   std::vector<Crossing> _crossings;
+  struct Run {
+    int y, x0, x1;
+  };
+  std::vector<Run>* _collecting = nullptr;  // set: a shape's spans go here rather than into the rows
+  std::vector<Run> _runs;
   std::vector<uint32_t> _line;  // a row is put together here, in the cache, then copied out
   std::vector<int> _columns;
 };

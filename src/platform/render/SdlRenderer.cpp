@@ -446,9 +446,22 @@ void SdlRenderer::DrawTriangles(const Vertex* vertices, int count, TextureId tex
       return;
     }
   }
-  if (_surface && texture > 0 && texture < int(_textures.size()) && _textures[texture].pixels &&
-      DrawImageQuad(vertices, count, _textures[texture]))
-    return;
+  if (_surface && texture > 0 && texture < int(_textures.size()) && _textures[texture].pixels) {
+    const Texture& t = _textures[texture];
+    if (DrawImageQuad(vertices, count, t)) return;
+    // Turned or sheared in one colour (a wheel's labels): the raster maps it too.
+    const Color& c = vertices[0].color;
+    bool uniform = count % 3 == 0;
+    for (int i = 1; i < count && uniform; ++i) {
+      const Color& o = vertices[i].color;
+      uniform = o.r == c.r && o.g == c.g && o.b == c.b && o.a == c.a;
+    }
+    if (uniform) {
+      _raster.DrawImageTriangles(static_cast<const uint32_t*>(t.pixels->pixels), t.pixels->w, t.pixels->h,
+                                 t.pixels->pitch / 4, vertices, count, Argb(c));
+      return;
+    }
+  }
   BeforeSdlDraws(vertices, count);
   thread_local std::vector<SDL_Vertex> buf;
   buf.resize(count);

@@ -296,6 +296,40 @@ TEST(ScanlineRaster, ImagesDrawnThroughTheirRunsMatchTheImageItselfUnderLaterSha
   }
 }
 
+TEST(ScanlineRaster, ImagesMappedOverTrianglesLandAsTheImageDoesTurnedOrNot) {
+  // A 4x3 image of distinct opaque pixels and a translucent one, over a square of 8x6 target pixels
+  // as two triangles: upright it is the image copied at twice its size; turned a quarter round (uv
+  // rotated over the same square of 6x8), each pixel shows the texel turned with it.
+  std::vector<uint32_t> img(12);
+  for (size_t i = 0; i < img.size(); ++i) img[i] = 0xff000000u | uint32_t((i + 1) * 0x151515u);
+  img[5] = 0x80ffffffu;
+  auto tris = [](Vec2 a, Vec2 b, Vec2 uv00, Vec2 uv10, Vec2 uv11, Vec2 uv01) {
+    std::vector<Vertex> v = Tris({{a.x, a.y}, {b.x, a.y}, {b.x, b.y}, {a.x, a.y}, {b.x, b.y}, {a.x, b.y}});
+    const Vec2 uv[6] = {uv00, uv10, uv11, uv00, uv11, uv01};
+    for (int i = 0; i < 6; ++i) v[size_t(i)].uv = uv[i];
+    return v;
+  };
+  Target upright(16, 16), plain(16, 16), turned(16, 16);
+  std::vector<Vertex> v = tris({2, 3}, {10, 9}, {0, 0}, {1, 0}, {1, 1}, {0, 1});
+  upright.raster.DrawImageTriangles(img.data(), 4, 3, 4, v.data(), 6, 0xffffffffu);
+  plain.raster.DrawImage(img.data(), 4, 3, 4, {2, 3}, {10, 9}, {0, 0}, {1, 1}, 0xffffffffu);
+  upright.raster.FlushAll();
+  plain.raster.FlushAll();
+  EXPECT_EQ(upright.px, plain.px);
+  // Turned: target (x, y) in [2, 8) x [3, 11) shows texel (4 * (y - 3 + 0.5) / 8, 3 * (1 - (x - 2 + 0.5) / 6)).
+  v = tris({2, 3}, {8, 11}, {0, 1}, {0, 0}, {1, 0}, {1, 1});
+  turned.raster.DrawImageTriangles(img.data(), 4, 3, 4, v.data(), 6, 0xffffffffu);
+  int wrong = 0;
+  for (int y = 3; y < 11; ++y)
+    for (int x = 2; x < 8; ++x) {
+      const int tx = int((y - 3 + 0.5) * 4 / 8), ty = int(3 * (1 - (x - 2 + 0.5) / 6));
+      const uint32_t want = tx == 1 && ty == 1 ? turned.At(x, y) : img[size_t(ty * 4 + tx)];
+      wrong += turned.At(x, y) != want;
+    }
+  EXPECT_EQ(wrong, 0);
+  EXPECT_EQ(turned.Count(kBack), 16 * 16 - 48) << "nothing outside the square";
+}
+
 TEST(ScanlineRaster, WideTranslucentSpansBlendAsPixelByPixel) {
   // Wide spans blend several pixels at a time; they must give what one-pixel spans give, over
   // every kind of pixel under them.
