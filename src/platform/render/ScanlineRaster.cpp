@@ -129,7 +129,7 @@ void ScanlineRaster::SetTarget(uint32_t* pixels, int width, int height, int pitc
   // Both span blocks in one run of fresh pages, faulted in beside the start-up as the frame's are
   // (2 MB: the first frame's Clear and rows would fault its 480 pages in one by one); only what
   // the counts cover is read.
-  const size_t spans = size_t(_height) * kRowCapacity;
+  const size_t spans = size_t(_height + kRoomySteps) * kRowCapacity;
   _spanPages = std::make_unique<ZeroPages>(2 * spans * sizeof(Span), true);
   _spans = static_cast<Span*>(_spanPages->Data());
   _written = _spans ? _spans + spans : nullptr;
@@ -141,12 +141,29 @@ void ScanlineRaster::SetTarget(uint32_t* pixels, int width, int height, int pitc
   _changedRows.assign(size_t(_height), 1);
   _line.assign(size_t(_width), 0);
   _queuedFirst = _queuedEnd = 0;
+  LayOutRows();
   SetClip(nullptr);
 }
 
+void ScanlineRaster::LayOutRows() {
+  const uint32_t shown = _height > _rowPhase ? uint32_t((_height - 1 - _rowPhase) / _rowStride + 1) : 0;
+  const uint32_t roomy = kRowCapacity * uint32_t(std::min(_rowStride, kRoomySteps));
+  _rowCapacity = size_t(shown) * roomy <= size_t(_height + kRoomySteps) * kRowCapacity ? roomy : kRowCapacity;
+  _rowOffset.assign(size_t(_height), 0);  // rows not drawn hold nothing
+  for (uint32_t y = uint32_t(_rowPhase), slot = 0; y < uint32_t(_height); y += uint32_t(_rowStride), ++slot)
+    _rowOffset[y] = slot * _rowCapacity;
+}
+
 void ScanlineRaster::ShowEveryNthRow(int stride, int phase) {
-  _rowStride = std::max(1, stride);
-  _rowPhase = std::clamp(phase, 0, _rowStride - 1);
+  stride = std::max(1, stride);
+  phase = std::clamp(phase, 0, stride - 1);
+  if (stride == _rowStride && phase == _rowPhase) return;
+  FlushAll();  // what is queued, where it is kept now
+  _rowStride = stride;
+  _rowPhase = phase;
+  LayOutRows();
+  // What the rows were last written from was kept where the rows lay.
+  Invalidate(0, _height);
 }
 
 void ScanlineRaster::SetClip(const Box* clip) {
@@ -161,8 +178,9 @@ void ScanlineRaster::SetClip(const Box* clip) {
 void ScanlineRaster::Clear(uint32_t rgb) {
   if (!_spans) return;
   for (int y = 0; y < _height; ++y) {
-    _spans[size_t(y) * kRowCapacity] = Span{0, uint16_t(_width), rgb | 0xff000000u};
-    _counts[size_t(y)] = _rowStride == 1 || (y - _rowPhase) % _rowStride == 0;
+    const bool shown = _rowStride == 1 || (y - _rowPhase) % _rowStride == 0;
+    if (shown) _spans[_rowOffset[size_t(y)]] = Span{0, uint16_t(_width), rgb | 0xff000000u};
+    _counts[size_t(y)] = shown;
   }
   _images.clear();
   _queuedFirst = 0;
@@ -196,8 +214,8 @@ void ScanlineRaster::FillPolygon(const Vec2* points, int count, uint32_t argb) {
 
 [[gnu::always_inline]] inline void ScanlineRaster::Push(int y, Span s) {
   uint32_t& n = _counts[size_t(y)];
-  if (n == kRowCapacity) FlushRow(y, false);  // a crowded row is written early: the same pixels
-  _spans[size_t(y) * kRowCapacity + n++] = s;
+  if (n == _rowCapacity) FlushRow(y, false);  // a crowded row is written early: the same pixels
+  _spans[_rowOffset[size_t(y)] + n++] = s;
 }
 
 // Callers mark the rows they add to with Queue, once per shape.
@@ -580,7 +598,7 @@ void ScanlineRaster::PutRow(uint32_t* line, const Span* spans, uint32_t n) {
 void ScanlineRaster::FlushRow(int y, bool done) {
   uint32_t& count = _counts[size_t(y)];
   if (count == 0) return;
-  const Span* row = _spans + size_t(y) * kRowCapacity;
+  const Span* row = _spans + _rowOffset[size_t(y)];
   uint32_t* target = _pixels + std::ptrdiff_t(y) * _pitch;
   // Only what lies over the last opaque span across the whole row shows; such a row does not
   // depend on what the target held, so it is put together in _line and copied out.
@@ -591,7 +609,7 @@ void ScanlineRaster::FlushRow(int y, bool done) {
   // A whole row written from colour spans alone is remembered; when it comes again with the
   // same spans (the next frame, a still backdrop), the target already shows them.
   const uint32_t n = count - first;
-  Span* written = _written + size_t(y) * kRowCapacity;
+  Span* written = _written + _rowOffset[size_t(y)];
   uint16_t& writtenCount = _writtenCount[size_t(y)];
   // Image rows are told apart by what they draw from, when images keep their pixels.
   bool remember = whole && _reuseRows;

@@ -89,7 +89,8 @@ class ScanlineRaster {
 
   // Only rows phase, phase + stride, phase + 2 stride... are drawn (a window that shows every other
   // row of the frame); the others get no spans and keep what they showed when last drawn. Stride
-  // 1: every row.
+  // 1: every row. Each row drawn has room for as many spans as the rows left out (up to 8 rows'
+  // worth); a change of step lays the rows out anew, and every row is written again.
   void ShowEveryNthRow(int stride, int phase);
   // Where the rows finished at the end of a frame go instead of the target: a window's pixels,
   // scaled as it shows them, while the row is still in the cache. The sink gets the row as put
@@ -143,9 +144,14 @@ class ScanlineRaster {
   uint32_t* _pixels = nullptr;
   int _width = 0, _height = 0, _pitch = 0;
   Box _clip;
-  // Row y's queued spans: _spans[y * kRowCapacity, + _counts[y]), in the order drawn. One block
-  // for all rows keeps the spans of neighbouring rows close in memory.
+  // Row y's queued spans: _spans[_rowOffset[y], + _counts[y]), in the order drawn, at most
+  // _rowCapacity of them. One block for all rows keeps the spans of neighbouring rows close in
+  // memory; when only every n-th row is drawn, each of those has n rows' room.
   static constexpr uint32_t kRowCapacity = 64;
+  static constexpr int kRoomySteps = 8;  // the block has these rows to spare
+  uint32_t _rowCapacity = kRowCapacity;
+  std::vector<uint32_t> _rowOffset;
+  void LayOutRows();
   std::unique_ptr<ZeroPages> _spanPages;  // _spans then _written
   Span* _spans = nullptr;
   std::vector<uint32_t> _counts;

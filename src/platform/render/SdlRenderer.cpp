@@ -300,11 +300,10 @@ void SdlRenderer::PrepareWindowRows() {
   const bool whole = _wholeNext;
   _wholeNext = false;
   _windowPixels = nullptr;
-  _raster.ShowEveryNthRow(1, 0);
   _raster.SetRowSink(nullptr, nullptr);
   _raster.SetSinkTakesOddColumns(false);
   SDL_Surface* window = SDL_GetWindowSurface(_window);  // made again by SDL after a resize
-  if (!window) return;
+  if (!window) return _raster.ShowEveryNthRow(1, 0);
   if (window->w != _presentedW || window->h != _presentedH) {
     // A new size, or the display lost what it showed: everything again, the letterbox too.
     _presentedW = window->w;
@@ -339,14 +338,15 @@ void SdlRenderer::PrepareWindowRows() {
     _raster.Invalidate(0, _height);  // the window holds none of it now
   }
   std::fill(_sentRows.begin(), _sentRows.end(), uint8_t{0});
-  if (!WindowTakesFramePixels(window) || SDL_MUSTLOCK(window) || _boxW <= 0 || _boxH <= 0) return;
+  const bool straight = WindowTakesFramePixels(window) && !SDL_MUSTLOCK(window) && _boxW > 0 && _boxH > 0;
+  _raster.ShowEveryNthRow(straight && !whole ? _rowStride : 1, straight && !whole ? _rowPhase : 0);
+  if (!straight) return;
   if (whole) {
     // The rows the window got straight are not in the frame: all of them again, into the frame.
     _raster.Invalidate(0, _height);
     return;
   }
   _windowPixels = window;
-  _raster.ShowEveryNthRow(_rowStride, _rowPhase);
   _raster.SetSinkTakesOddColumns(TakesOddColumns());
   _raster.SetRowSink(&SdlRenderer::TakeWindowRow, this);
 }
@@ -380,8 +380,7 @@ void SdlRenderer::TakeWindowRow(void* self, int y, const uint32_t* row) {
 
 void SdlRenderer::PresentToWindow() {
   ScanlineRaster::Rows rows = _raster.TakeChangedRows();
-  _raster.ShowEveryNthRow(1, 0);
-  _raster.SetRowSink(nullptr, nullptr);
+  _raster.SetRowSink(nullptr, nullptr);  // the rows stay as they are laid out until the next frame
   _raster.SetSinkTakesOddColumns(false);
   SDL_Surface* window = _windowPixels ? _windowPixels : SDL_GetWindowSurface(_window);
   _windowPixels = nullptr;

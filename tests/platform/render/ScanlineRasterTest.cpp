@@ -386,8 +386,8 @@ TEST(ScanlineRaster, RowsDrawnAtAStepOrSentToASinkMatchTheWholeFrame) {
       r.FillTriangles(Quad(0, 35, float(w), 39).data(), 6, 0x80ffffffu);
     }
     if (frame % 3 == 2) r.DrawImage(img.data(), 5, 3, 5, {26, 17}, {41, 26}, {0, 0}, {1, 1}, 0xffffffffu);
-    for (int i = 0; i < 90 * (frame % 2); ++i) {  // more spans than a row holds
-      const float x0 = float((i * 7 + frame) % 44);
+    for (int i = 0; i < 250 * (frame % 2); ++i) {  // more spans than a row holds, at any step
+      const float x0 = float((i * 7 + frame) % 45);
       r.FillTriangles(Quad(x0, 20, x0 + 3, 23).data(), 6, (i % 2 ? 0xff000000u : 0x50000000u) | uint32_t(i) * 2654435761u >> 8);
     }
     r.FlushAll(done);
