@@ -62,8 +62,11 @@ ParticleSystem* Particles(Node* parent, const char* name, ParticleSettings s, Ve
 }
 
 void FillRoom(RoomTower* room, const LevelRoom& data, const UnitFactory& factory) {
-  int things = 0;
-  for (const LevelUnit& u : data.units) things += u.type != EUnitType::Hero;
+  int things = 0, enemies = 0;
+  for (const LevelUnit& u : data.units) things += u.type != EUnitType::Hero, enemies += u.type == EUnitType::Enemy;
+  // Enemies' numbers stand at about one height: beside another enemy's, each keeps to its own
+  // share of the room (an item's number sits lower, under theirs).
+  const float enemyLabel = enemies > 1 ? UnitBuilder::ThingSlot(things) - 8 : 0;
   int i = 0;
   for (const LevelUnit& u : data.units) {
     float x;
@@ -72,7 +75,7 @@ void FillRoom(RoomTower* room, const LevelRoom& data, const UnitFactory& factory
     } else {
       x = UnitBuilder::ThingX(i++, things, UnitBuilder::SizeOf(u).x);
     }
-    UnitBuilder::Create(room->GetNode(), u, factory, x);
+    UnitBuilder::Create(room->GetNode(), u, factory, x, u.type == EUnitType::Enemy ? enemyLabel : 0);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "level/UnitBuilder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -71,13 +72,15 @@ std::string UnitBuilder::SkeletonName(const LevelUnit& d) {
   return d.className;
 }
 
+float UnitBuilder::ThingSlot(int count) { return (kThingsRight - kThingsLeft) / static_cast<float>(std::max(1, count)); }
+
 float UnitBuilder::ThingX(int index, int count, float width) {
   if (count <= 0) return kThingsLeft;
-  float slot = (kThingsRight - kThingsLeft) / static_cast<float>(count);
-  return kThingsLeft + slot * (static_cast<float>(index) + 0.5f) - width / 2;
+  return kThingsLeft + ThingSlot(count) * (static_cast<float>(index) + 0.5f) - width / 2;
 }
 
-IUnit* UnitBuilder::Create(Node* parent, const LevelUnit& data, const UnitFactory& factory, float anchoredX) {
+IUnit* UnitBuilder::Create(Node* parent, const LevelUnit& data, const UnitFactory& factory, float anchoredX,
+                           float labelWidth) {
   Node* node = parent->CreateChild(data.className);
   Vec2 size = SizeOf(data);
   auto* rect = node->AddComponent<RectTransform>();
@@ -140,12 +143,14 @@ IUnit* UnitBuilder::Create(Node* parent, const LevelUnit& data, const UnitFactor
     auto* pr = power->AddComponent<RectTransform>();
     pr->SetAnchors({0.5f, 1}, {0.5f, 1});
     pr->SetPivot({0.5f, 0});
-    pr->SetSizeDelta({IsBossClass(data) ? 260.0f : 200.0f, 60});
+    const float width = IsBossClass(data) ? 260.0f : 200.0f;
+    pr->SetSizeDelta({labelWidth > 0 ? std::min(width, labelWidth) : width, 60});
     pr->SetAnchoredPosition({0, IsBossClass(data) ? 36.0f : 8.0f});
     label = power->AddComponent<Label>();
     label->SetFontSize(IsBossClass(data) ? kLabelFontSize * 1.3f : kLabelFontSize);
     label->SetBold(true);
     label->SetWrap(false);
+    label->SetBestFit(true, 24);  // two enemies in a room: "2,000" and "6,250" side by side, not one number
     label->SetOutline(5, Color::Hex(0x1d1f2b));
     label->SetColor(hero ? Color::Hex(0x9dff8a) : isUnit ? Color::White() : Color::Hex(0xffe066));
     // Numbers are drawn over every figure: an item's number is not hidden by the enemy beside it.

@@ -24,7 +24,9 @@ class UnitFactory;
 
 class UnitBuilder {
  public:
-  static IUnit* Create(Node* parent, const LevelUnit& data, const UnitFactory& factory, float anchoredX);
+  // labelWidth: the most its number may take across (0: its own width); a long number shrinks to it.
+  static IUnit* Create(Node* parent, const LevelUnit& data, const UnitFactory& factory, float anchoredX,
+                       float labelWidth = 0);
 
   // The size of a kind's rectangle in interface pixels.
   static Vec2 SizeOf(const LevelUnit& data);
@@ -34,6 +36,8 @@ class UnitBuilder {
   static std::string SkeletonName(const LevelUnit& data);
   // Left edges of `count` things in a room, in listed order, right of the hero's spawn point.
   static float ThingX(int index, int count, float width);
+  // The width each of `count` things has in a room: their numbers fit in it, side by side.
+  static float ThingSlot(int count);
 
   static constexpr float kLabelFontSize = 44;
   static constexpr int kLabelSortingOrder = 1;

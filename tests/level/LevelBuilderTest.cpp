@@ -96,6 +96,23 @@ TEST(LevelBuilder, LabelsShowPowerWithSeparatorsAndItemSigns) {
   EXPECT_EQ(f.Hero()->TxtDamage()->Text(), "10");
 }
 
+TEST(LevelBuilder, TwoEnemiesNumbersEachKeepToTheirShareOfTheRoom) {
+  // Side by side at one height, "2,000" and "6,250" must not run into one number: each label keeps
+  // to its own share and its text shrinks to fit; alone, or beside an item, a number has its width.
+  LevelFixture f;
+  f.Build(LevelFixture::Level(R"([{"rooms": [{"units": [{"class": "EnemyYeti", "damage": 2000}, {"class": "EnemyHorn", "damage": 6250}]},
+                                             {"units": [{"class": "ItemTrap", "damage": 100}, {"class": "EnemyBear", "damage": 1375}]}]}])"));
+  auto label = [](IUnit* u) { return u->ThisObject()->Find("Power")->GetComponent<Label>(); };
+  auto rect = [&](IUnit* u) { return label(u)->GetNode()->GetComponent<RectTransform>()->WorldRect(); };
+  auto pair = f.Things(0, 0);
+  ASSERT_EQ(pair.size(), 2u);
+  const Rect a = rect(pair[0]), b = rect(pair[1]);
+  EXPECT_LE(a.x + a.w, b.x) << "the first number's room ends before the second's begins";
+  EXPECT_TRUE(label(pair[0])->BestFit() && label(pair[1])->BestFit());
+  const Rect bear = rect(f.Things(0, 1)[1]);
+  EXPECT_GT(bear.w, a.w) << "beside an item the enemy's number keeps its width";
+}
+
 TEST(LevelBuilder, ARoomsSearchAreaSeesItsOwnContentsOnly) {
   LevelFixture f;
   f.Build(LevelFixture::Level(R"([{"rooms": [{"units": [{"class": "EnemyWolf", "damage": 1}, {"class": "ItemChest"}]},
