@@ -56,7 +56,7 @@ std::vector<Vec2> Triangulate(std::vector<Vec2> pts) {
 
 // Scratch for the geometry of one shape, kept between shapes and frames to save allocations.
 // A Painter lives for one drawable (or one bone); these are only used within one call.
-thread_local std::vector<Vec2> tOutline, tPixels, tTriangles, tRing;
+thread_local std::vector<Vec2> tOutline, tPixels, tTriangles, tRing, tOffsets;
 thread_local std::vector<Vertex> tVertices;
 
 // Unit vectors of the corner arcs of a rounded rectangle with `segs` steps per quarter (4 * (segs
@@ -212,12 +212,13 @@ bool Painter::Ring(const std::vector<Vec2>& points, float width, Color c) {
   const size_t n = corners.size();
   if (n < 3 || !(width > 0)) return false;
   const size_t outer = n + 1;  // the outer loop closed, then the inner one, closed the other way
-  corners.resize(2 * outer + 1);
+  corners.resize(2 * outer);
   auto normal = [&](size_t i) {  // of side i, to its left
     const Vec2 d = (corners[(i + 1) % n] - corners[i]).Normalized();
     return Vec2{-d.y, d.x};
   };
-  std::vector<Vec2> offsets(n);
+  std::vector<Vec2>& offsets = tOffsets;
+  offsets.resize(n);
   for (size_t i = 0; i < n; ++i) {
     const Vec2 before = normal((i + n - 1) % n), after = normal(i), bisector = (before + after).Normalized();
     const float cosHalf = bisector.x * after.x + bisector.y * after.y;
@@ -230,7 +231,6 @@ bool Painter::Ring(const std::vector<Vec2>& points, float width, Color c) {
     corners[outer + i] = corners[k] - offsets[k];
   }
   for (size_t i = 0; i <= n; ++i) corners[i] = corners[i] + offsets[i % n];
-  corners.resize(2 * outer);
   return Outline(corners.data(), corners.size(), c);
 }
 

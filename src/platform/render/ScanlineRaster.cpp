@@ -177,10 +177,10 @@ void ScanlineRaster::SetClip(const Box* clip) {
 
 void ScanlineRaster::Clear(uint32_t rgb) {
   if (!_spans) return;
-  for (int y = 0; y < _height; ++y) {
-    const bool shown = _rowStride == 1 || (y - _rowPhase) % _rowStride == 0;
-    if (shown) _spans[_rowOffset[size_t(y)]] = Span{0, uint16_t(_width), rgb | 0xff000000u};
-    _counts[size_t(y)] = shown;
+  if (_rowStride > 1) std::fill(_counts.begin(), _counts.end(), 0u);  // rows not drawn hold nothing
+  for (int y = _rowPhase; y < _height; y += _rowStride) {
+    _spans[_rowOffset[size_t(y)]] = Span{0, uint16_t(_width), rgb | 0xff000000u};
+    _counts[size_t(y)] = 1;
   }
   _images.clear();
   _queuedFirst = 0;

@@ -29,6 +29,16 @@ uint32_t Argb(const Color& c) {
   return uint32_t(ToByte(c.a)) << 24 | uint32_t(ToByte(c.r)) << 16 | uint32_t(ToByte(c.g)) << 8 | ToByte(c.b);
 }
 
+// Every vertex in the colour of the first.
+bool OneColour(const Vertex* v, int count) {
+  const Color& c = v[0].color;
+  for (int i = 1; i < count; ++i) {
+    const Color& o = v[i].color;
+    if (o.r != c.r || o.g != c.g || o.b != c.b || o.a != c.a) return false;
+  }
+  return true;
+}
+
 bool FileReadable(const std::string& p) {
   SDL_RWops* rw = AssetFile::Open(p);
   if (!rw) return false;
@@ -291,6 +301,41 @@ bool WindowTakesFramePixels(const SDL_Surface* window) {
 
 }  // namespace
 
+// A new size, or the display lost what it showed: where the frame stands in the window, which of
+// its rows and columns show where, and everything sent again, the letterbox too.
+void SdlRenderer::LayOutWindow(SDL_Surface* window) {
+  _presentedW = window->w;
+  _presentedH = window->h;
+  SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
+  _sendWholeWindow = true;
+  LetterboxRect(&_boxX, &_boxY, &_boxW, &_boxH);
+  _boxW = std::clamp(_boxW, 0, window->w - std::max(_boxX, 0));
+  _boxH = std::clamp(_boxH, 0, window->h - std::max(_boxY, 0));
+  _boxX = std::max(_boxX, 0), _boxY = std::max(_boxY, 0);
+  _columnOf.resize(size_t(_boxW));
+  for (int i = 0; i < _boxW; ++i) _columnOf[size_t(i)] = int((int64_t(2 * i + 1) * _width) / (2 * int64_t(_boxW)));
+  _frameRowOf.resize(size_t(_boxH));
+  for (int wy = 0; wy < _boxH; ++wy)
+    _frameRowOf[size_t(wy)] = std::min(_height - 1, int((int64_t(2 * wy + 1) * _height) / (2 * int64_t(_boxH))));
+  _windowRowsFrom.assign(size_t(_height) + 1, _boxH);
+  for (int y = 0, wy = 0; y < _height; ++y) {
+    while (wy < _boxH && _frameRowOf[size_t(wy)] < y) ++wy;
+    _windowRowsFrom[size_t(y)] = wy;
+  }
+  // Rows shown at a steady step (every other one at half size) are the only ones drawn; at
+  // other sizes every row is drawn and those shown are taken.
+  auto shown = [&](int y) { return _windowRowsFrom[size_t(y) + 1] > _windowRowsFrom[size_t(y)]; };
+  _rowPhase = 0;
+  while (_rowPhase < _height && !shown(_rowPhase)) ++_rowPhase;
+  _rowStride = 1;
+  while (_rowPhase + _rowStride < _height && !shown(_rowPhase + _rowStride)) ++_rowStride;
+  for (int y = 0; y < _height; ++y)
+    if (shown(y) != (y >= _rowPhase && (y - _rowPhase) % _rowStride == 0)) _rowStride = 1;
+  if (_rowStride == 1) _rowPhase = 0;
+  _sentRows.resize(size_t(_boxH));
+  _raster.Invalidate(0, _height);  // the window holds none of it now
+}
+
 // The window shows the frame scaled to fit, nearest pixel, as SDL scales the frame texture: at half
 // the frame's size, every other row and column. The rows it does not show are not drawn, and those
 // it shows go from the raster's line buffer straight into the window's pixels (32-bit XRGB or ARGB
@@ -304,39 +349,7 @@ void SdlRenderer::PrepareWindowRows() {
   _raster.SetSinkTakesOddColumns(false);
   SDL_Surface* window = SDL_GetWindowSurface(_window);  // made again by SDL after a resize
   if (!window) return _raster.ShowEveryNthRow(1, 0);
-  if (window->w != _presentedW || window->h != _presentedH) {
-    // A new size, or the display lost what it showed: everything again, the letterbox too.
-    _presentedW = window->w;
-    _presentedH = window->h;
-    SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
-    _sendWholeWindow = true;
-    LetterboxRect(&_boxX, &_boxY, &_boxW, &_boxH);
-    _boxW = std::clamp(_boxW, 0, window->w - std::max(_boxX, 0));
-    _boxH = std::clamp(_boxH, 0, window->h - std::max(_boxY, 0));
-    _boxX = std::max(_boxX, 0), _boxY = std::max(_boxY, 0);
-    _columnOf.resize(size_t(_boxW));
-    for (int i = 0; i < _boxW; ++i) _columnOf[size_t(i)] = int((int64_t(2 * i + 1) * _width) / (2 * int64_t(_boxW)));
-    _frameRowOf.resize(size_t(_boxH));
-    for (int wy = 0; wy < _boxH; ++wy)
-      _frameRowOf[size_t(wy)] = std::min(_height - 1, int((int64_t(2 * wy + 1) * _height) / (2 * int64_t(_boxH))));
-    _windowRowsFrom.assign(size_t(_height) + 1, _boxH);
-    for (int y = 0, wy = 0; y < _height; ++y) {
-      while (wy < _boxH && _frameRowOf[size_t(wy)] < y) ++wy;
-      _windowRowsFrom[size_t(y)] = wy;
-    }
-    // Rows shown at a steady step (every other one at half size) are the only ones drawn; at
-    // other sizes every row is drawn and those shown are taken.
-    auto shown = [&](int y) { return _windowRowsFrom[size_t(y) + 1] > _windowRowsFrom[size_t(y)]; };
-    _rowPhase = 0;
-    while (_rowPhase < _height && !shown(_rowPhase)) ++_rowPhase;
-    _rowStride = 1;
-    while (_rowPhase + _rowStride < _height && !shown(_rowPhase + _rowStride)) ++_rowStride;
-    for (int y = 0; y < _height; ++y)
-      if (shown(y) != (y >= _rowPhase && (y - _rowPhase) % _rowStride == 0)) _rowStride = 1;
-    if (_rowStride == 1) _rowPhase = 0;
-    _sentRows.assign(size_t(_boxH), 0);
-    _raster.Invalidate(0, _height);  // the window holds none of it now
-  }
+  if (window->w != _presentedW || window->h != _presentedH) LayOutWindow(window);
   std::fill(_sentRows.begin(), _sentRows.end(), uint8_t{0});
   const bool straight = WindowTakesFramePixels(window) && !SDL_MUSTLOCK(window) && _boxW > 0 && _boxH > 0;
   _raster.ShowEveryNthRow(straight && !whole ? _rowStride : 1, straight && !whole ? _rowPhase : 0);
@@ -433,32 +446,21 @@ Vec2 SdlRenderer::WindowToTarget(Vec2 p) const {
 
 void SdlRenderer::DrawTriangles(const Vertex* vertices, int count, TextureId texture) {
   if (count < 3) return;
-  if (_surface && texture == 0) {
-    const Color& c = vertices[0].color;
-    bool uniform = true;
-    for (int i = 1; i < count && uniform; ++i) {
-      const Color& o = vertices[i].color;
-      uniform = o.r == c.r && o.g == c.g && o.b == c.b && o.a == c.a;
-    }
-    if (uniform) {
-      _raster.FillTriangles(vertices, count, Argb(c));
+  if (_surface && OneColour(vertices, count)) {
+    const uint32_t argb = Argb(vertices[0].color);
+    if (texture == 0) {
+      _raster.FillTriangles(vertices, count, argb);
       return;
     }
-  }
-  if (_surface && texture > 0 && texture < int(_textures.size()) && _textures[texture].pixels) {
-    const Texture& t = _textures[texture];
-    if (DrawImageQuad(vertices, count, t)) return;
-    // Turned or sheared in one colour (a wheel's labels): the raster maps it too.
-    const Color& c = vertices[0].color;
-    bool uniform = count % 3 == 0;
-    for (int i = 1; i < count && uniform; ++i) {
-      const Color& o = vertices[i].color;
-      uniform = o.r == c.r && o.g == c.g && o.b == c.b && o.a == c.a;
-    }
-    if (uniform) {
-      _raster.DrawImageTriangles(static_cast<const uint32_t*>(t.pixels->pixels), t.pixels->w, t.pixels->h,
-                                 t.pixels->pitch / 4, vertices, count, Argb(c));
-      return;
+    if (texture > 0 && texture < int(_textures.size()) && _textures[texture].pixels) {
+      const Texture& t = _textures[texture];
+      if (DrawImageQuad(vertices, count, t)) return;
+      // Turned or sheared (a wheel's labels): the raster maps it too.
+      if (count % 3 == 0) {
+        _raster.DrawImageTriangles(static_cast<const uint32_t*>(t.pixels->pixels), t.pixels->w, t.pixels->h,
+                                   t.pixels->pitch / 4, vertices, count, argb);
+        return;
+      }
     }
   }
   BeforeSdlDraws(vertices, count);
@@ -482,10 +484,6 @@ bool SdlRenderer::DrawImageQuad(const Vertex* v, int count, const Texture& textu
   const SDL_Surface* image = texture.pixels;
   if (count != 6) return false;
   const Color& c = v[0].color;
-  for (int i = 1; i < 6; ++i) {
-    const Color& o = v[i].color;
-    if (o.r != c.r || o.g != c.g || o.b != c.b || o.a != c.a) return false;
-  }
   auto same = [](const Vertex& a, const Vertex& b) {
     return a.position.x == b.position.x && a.position.y == b.position.y && a.uv.x == b.uv.x && a.uv.y == b.uv.y;
   };

@@ -77,6 +77,7 @@ class SdlRenderer : public Renderer {
   // Raster in a window: at a frame's start, which rows of the frame the window shows and where;
   // at its end, the rows that changed, scaled into the window's pixels and sent.
   void PrepareWindowRows();
+  void LayOutWindow(SDL_Surface* window);
   void PresentToWindow();
   static void TakeWindowRow(void* self, int y, const uint32_t* row);
   // Window row wy (of the letterboxed frame) from a row of the frame, or one already scaled.
@@ -88,6 +89,7 @@ class SdlRenderer : public Renderer {
   void LetterboxRect(int* x, int* y, int* w, int* h) const;
   // Takes the texture and, offscreen, an ARGB8888 copy of its pixels (freeing any other surface).
   TextureId AddTexture(SDL_Texture* tex, int w, int h, SDL_Surface* pixels);
+  // Vertices in one colour (the caller checks).
   bool DrawImageQuad(const Vertex* vertices, int count, const Texture& image);
   // SDL's copy of a texture, made when SDL first draws it.
   SDL_Texture* SdlTexture(Texture& t);
